@@ -1,0 +1,21 @@
+#!/bin/bash
+# Installs the Debian 12 packages needed to build, run and test the program.
+set -euo pipefail
+packages=(
+    build-essential cmake ninja-build
+    qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools qt6-documentation-tools
+    qt6-svg-dev libgl-dev qt6-qpa-plugins
+    fonts-liberation fonts-dejavu-core
+    xvfb xauth poppler-utils python3
+    libbenchmark-dev
+)
+missing=()
+for package in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")
+done
+if ((${#missing[@]})); then
+    SUDO=""
+    [[ $(id -u) -ne 0 ]] && SUDO="sudo"
+    $SUDO apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+
+class QPrinter;
+
+// Every modal conversation with the user and the system goes through this seam, so that
+// tests can script the answers and nothing modal blocks a test run.
+class Dialogs
+{
+public:
+    enum class Icon { None, Information, Warning, Critical, Question };
+    enum class Buttons { Ok, YesNo };
+    enum class Answer { Ok, Yes, No };
+
+    struct Message
+    {
+        QString text;
+        QString title;
+        Icon icon = Icon::None;
+        Buttons buttons = Buttons::Ok;
+    };
+
+    virtual ~Dialogs() = default;
+
+    virtual Answer showMessage(const Message &message) = 0;
+    // Filters read "description|pattern"; an empty result means the user cancelled.
+    virtual QString getOpenFileName(const QString &title, const QString &filter) = 0;
+    virtual QString getSaveFileName(const QString &title, const QString &filter) = 0;
+    // True when the user confirmed; the printer then carries the chosen settings.
+    virtual bool showPrintDialog(QPrinter &printer, const QString &title) = 0;
+    virtual void beep() = 0;
+    // Starts a program of its own, not waiting for it; false when it could not be started.
+    virtual bool startProgram(const QString &path) = 0;
+};

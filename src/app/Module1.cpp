@@ -1,0 +1,38 @@
+#include "Module1.h"
+
+#include "ProgressBarIndicator.h"
+#include "frmSplash.h"
+#include "table/clsTable.h"
+#include "ui/frmMain.h"
+
+#include <QDir>
+#include <QProgressBar>
+
+#include <exception>
+
+std::unique_ptr<frmMain> Main(Dialogs &dialogs, QSettings &settings, const QString &programFolder)
+{
+    std::shared_ptr<clsTable> table;
+    try {
+        frmSplash splash;
+        splash.show();
+        splash.repaint();
+
+        table = std::make_shared<clsTable>(dialogs);
+        ProgressBarIndicator progress(splash.pb());
+        table->setProgressBar(&progress);
+        table->setFilename(QDir(programFolder).filePath(QStringLiteral("Rostrel.csv")));
+        table->setProgressBar(nullptr);
+        if (table->lastError().number > 0)
+            return nullptr;
+
+        auto window = std::make_unique<frmMain>(dialogs, settings);
+        window->setTable(table);
+        window->init();
+        splash.close();
+        window->show();
+        return window;
+    } catch (const std::exception &) {
+        return nullptr;
+    }
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QByteArray>
+#include <QObject>
+#include <QString>
+
+#include <array>
+
+class clsTable;
+class Dialogs;
+class QFrame;
+class QLabel;
+class ResultGrid;
+class TabStrip;
+
+// The "See Results" page: three figures and six result tables behind the result tabs,
+// rebuilt from the data file's row for the current scenario at every showing.
+class ResultsPage final : public QObject
+{
+    Q_OBJECT
+
+public:
+    static constexpr int GridCount = 6;
+
+    ResultsPage(QFrame &page, Dialogs &dialogs);
+
+    void setupResultGrids();
+    // Looks the key up and fills the page; a key the table cannot give leaves the tables
+    // empty under their headers and the figures at "0000".
+    void showResults(clsTable &table, const QByteArray &key, const QString &staffAvailableCaption);
+
+    int selectedTab() const;
+    void selectTab(int index);
+    void showFrame(int index);
+    void showSelectedFrame();
+    void fitSelectedFrame();
+
+    ResultGrid &grid(int index) const { return *m_grids[index]; }
+    QString maxPeopleCaption() const;
+    QString staffUsedCaption() const;
+
+Q_SIGNALS:
+    void resultTabSelected(int index);
+
+private:
+    void buildLayout(QFrame &page);
+    void buildFiguresFrame(QFrame *frame);
+    void clearAll();
+    void fillFromRecord(const clsTable &table);
+
+    Dialogs &m_dialogs;
+    TabStrip *m_reportTabs = nullptr;
+    std::array<QFrame *, GridCount> m_frames{};
+    std::array<ResultGrid *, GridCount> m_grids{};
+    QLabel *m_lblMaxPeople = nullptr;
+    std::array<QLabel *, 2> m_lblStaffPerShift{};
+};

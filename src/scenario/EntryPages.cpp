@@ -1,0 +1,190 @@
+#include "EntryPages.h"
+
+#include "EntryPageLayouts.h"
+#include "ScenarioKey.h"
+#include "table/Numbers.h"
+#include "table/clsTable.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+
+namespace {
+
+// Key positions 10 to 14 take the staff counts, then the room size, then the shifts.
+constexpr std::array<int, 5> NumberResources{0, 1, 2, EntryControls::RoomSizeIndex, EntryControls::ShiftsIndex};
+
+// Lists the user may change; every other list is locked at its default.
+constexpr std::array<int, 5> EnabledResources{0, 1, 2, 5, 11};
+constexpr std::array<int, 1> EnabledPercentages{2};
+
+QString yesNo(const QString &flag)
+{
+    return flag == QLatin1String("Y") ? QStringLiteral("Yes") : QStringLiteral("No");
+}
+
+} // namespace
+
+EntryPages::EntryPages(const std::array<QFrame *, 4> &pages)
+{
+    EntryPageLayouts::buildPersonnel(pages[0], m_controls);
+    EntryPageLayouts::buildActivities(pages[1], m_controls);
+    EntryPageLayouts::buildFamilies(pages[2], m_controls);
+    EntryPageLayouts::buildSummary(pages[3], m_controls);
+
+    for (int i = 0; i < EntryControls::ResourceCount; ++i) {
+        connect(m_controls.cboResources[i], &QComboBox::currentIndexChanged, this, [this, i](int item) {
+            if (item >= 0)
+                resourceSelected(i);
+        });
+    }
+    for (QComboBox *list : m_controls.cboPercentages) {
+        connect(list, &QComboBox::currentIndexChanged, this, [this](int item) {
+            if (item >= 0)
+                Q_EMIT percentageSelectionChanged();
+        });
+    }
+}
+
+void EntryPages::fill(const clsTable &table)
+{
+    // Adding the first item selects it; that is no choice of the user's.
+    const auto append = [](QComboBox *list, const QString &item) {
+        const QSignalBlocker blocker(list);
+        list->addItem(item);
+    };
+    for (int n = 1; n <= ScenarioKey::StationCount; ++n) {
+        for (const QString &flag : *table.getInputValues(n))
+            append(m_controls.cboResources[n + 3], yesNo(flag));
+    }
+    for (int n = 10; n <= 12; ++n) {
+        for (const QString &value : *table.getInputValues(n))
+            append(m_controls.cboResources[n - 10], value);
+    }
+    for (const QString &value : *table.getInputValues(13))
+        append(m_controls.cboResources[EntryControls::RoomSizeIndex], value);
+    for (const QString &value : *table.getInputValues(14))
+        append(m_controls.cboResources[EntryControls::ShiftsIndex], value);
+    for (int n = 15; n <= 18; ++n) {
+        for (const QString &value : *table.getInputValues(n))
+            append(m_controls.cboPercentages[n - 15], value + QLatin1Char('%'));
+    }
+}
+
+void EntryPages::select(QComboBox *list, int item)
+{
+    // Selecting the item already shown still counts as a selection.
+    if (list->currentIndex() == item)
+        Q_EMIT list->currentIndexChanged(item);
+    else
+        list->setCurrentIndex(item);
+}
+
+void EntryPages::selectDefaults()
+{
+    std::array<qint16, EntryControls::ResourceCount> newResourceMask{};
+    std::array<qint16, EntryControls::PercentageCount> newPercentMask{};
+    for (int index : EnabledResources)
+        newResourceMask[index] = 1;
+    for (int index : EnabledPercentages)
+        newPercentMask[index] = 1;
+
+    for (int i = 0; i < EntryControls::ResourceCount; ++i) {
+        if (m_controls.cboResources[i]->count() > 0)
+            select(m_controls.cboResources[i], 0);
+        if (newResourceMask[i] != 1)
+            m_controls.cboResources[i]->setEnabled(false);
+    }
+    for (int i = 0; i < EntryControls::PercentageCount; ++i) {
+        if (m_controls.cboPercentages[i]->count() > 0)
+            select(m_controls.cboPercentages[i], 0);
+        if (newPercentMask[i] != 1)
+            m_controls.cboPercentages[i]->setEnabled(false);
+    }
+}
+
+void EntryPages::resourceSelected(int index)
+{
+    m_controls.lblSummary[index]->setText(resourceText(index));
+
+    // Totals are kept in doubles: a large clinic's staff-shifts must never wrap around.
+    const double shifts = Numbers::roundHalfEven(Numbers::leading(resourceText(EntryControls::ShiftsIndex)));
+    double perShift = 0;
+    for (int i = 0; i < 3; ++i) {
+        const double staff = Numbers::leading(resourceText(i));
+        perShift += staff;
+        m_controls.lblTotals[i]->setText(Numbers::plainText(staff * shifts));
+    }
+    const double per24Hours = Numbers::roundHalfEven(perShift * shifts);
+    m_controls.lblSummaryTotal[0]->setText(Numbers::plainText(perShift));
+    m_controls.lblSummaryTotal[1]->setText(Numbers::plainText(per24Hours));
+    m_controls.lblTotals[3]->setText(Numbers::plainText(per24Hours));
+    Q_EMIT resourceSelectionChanged();
+}
+
+QByteArray EntryPages::buildScenarioKey() const
+{
+    std::array<QByteArray, ScenarioKey::Length> texts;
+    for (int i = 0; i < ScenarioKey::StationCount; ++i)
+        texts[i] = resourceText(EntryControls::FirstStationIndex + i).left(1).toLatin1();
+    for (std::size_t i = 0; i < NumberResources.size(); ++i)
+        texts[ScenarioKey::StationCount + i] = resourceText(NumberResources[i]).toLatin1();
+    for (int i = 0; i < EntryControls::PercentageCount; ++i)
+        texts[ScenarioKey::StationCount + NumberResources.size() + i] = percentageText(i).toLatin1();
+
+    ScenarioKey::Inputs inputs;
+    for (int field = 0; field < ScenarioKey::Length; ++field)
+        inputs[field] = texts[field];
+    return ScenarioKey::fromInputs(inputs);
+}
+
+bool EntryPages::applyScenarioKey(const QByteArray &key)
+{
+    if (key.size() != ScenarioKey::Length)
+        return false;
+
+    struct Selection
+    {
+        QComboBox *list;
+        int item;
+    };
+    std::array<Selection, ScenarioKey::Length> selections;
+    const auto find = [](QComboBox *list, const QString &text) { return Selection{list, list->findText(text, Qt::MatchExactly)}; };
+
+    for (int i = 0; i < ScenarioKey::StationCount; ++i)
+        selections[i] = find(m_controls.cboResources[EntryControls::FirstStationIndex + i],
+                             key[i] == 'Y' ? QStringLiteral("Yes") : QStringLiteral("No"));
+    for (std::size_t i = 0; i < NumberResources.size(); ++i) {
+        const int position = ScenarioKey::StationCount + int(i);
+        selections[position] = find(m_controls.cboResources[NumberResources[i]],
+                                    QString::number(ScenarioKey::decodeNumber(key[position])));
+    }
+    for (int i = 0; i < EntryControls::PercentageCount; ++i) {
+        const int position = ScenarioKey::StationCount + int(NumberResources.size()) + i;
+        selections[position] = find(m_controls.cboPercentages[i],
+                                    QString::number(ScenarioKey::decodeNumber(key[position])) + QLatin1Char('%'));
+    }
+
+    for (const Selection &selection : selections) {
+        if (selection.item < 0)
+            return false;
+    }
+    for (const Selection &selection : selections)
+        select(selection.list, selection.item);
+    return true;
+}
+
+QString EntryPages::resourceText(int index) const
+{
+    return m_controls.cboResources[index]->currentText();
+}
+
+QString EntryPages::percentageText(int index) const
+{
+    return m_controls.cboPercentages[index]->currentText();
+}
+
+QString EntryPages::summaryTotalCaption(int index) const
+{
+    return m_controls.lblSummaryTotal[index]->text();
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "EntryControls.h"
+
+#include <QByteArray>
+#include <QObject>
+#include <QString>
+
+#include <array>
+
+class clsTable;
+class QFrame;
+
+// The four entry pages: their lists, the summary and totals that follow the lists, and the
+// translation between the lists' selections and the scenario key.
+class EntryPages final : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit EntryPages(const std::array<QFrame *, 4> &pages);
+
+    // Fills every list once from the table's input catalogues.
+    void fill(const clsTable &table);
+    // Selects item 0 of every list and locks all but the six inputs the user may vary.
+    void selectDefaults();
+
+    QByteArray buildScenarioKey() const;
+    // Selects the items the key names. A key naming an item that a list does not offer is
+    // refused whole, before any selection changes, and false is returned.
+    bool applyScenarioKey(const QByteArray &key);
+
+    QString resourceText(int index) const;
+    QString percentageText(int index) const;
+    QString summaryTotalCaption(int index) const;
+    const EntryControls &controls() const { return m_controls; }
+
+Q_SIGNALS:
+    void resourceSelectionChanged();
+    void percentageSelectionChanged();
+
+private:
+    void resourceSelected(int index);
+    void select(QComboBox *list, int item);
+
+    EntryControls m_controls;
+};

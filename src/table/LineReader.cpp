@@ -1,0 +1,104 @@
+#include "LineReader.h"
+
+#include <QIODevice>
+
+#include <cstring>
+
+LineReader::LineReader(QIODevice &device, qsizetype chunkSize)
+    : m_device(device)
+    , m_chunkSize(chunkSize)
+{
+}
+
+qsizetype LineReader::findLineEnd(qsizetype from) const
+{
+    const char *data = m_buffer.constData();
+    const void *cr = std::memchr(data + from, '\r', size_t(m_end - from));
+    return cr ? static_cast<const char *>(cr) - data : -1;
+}
+
+bool LineReader::fill()
+{
+    if (m_atEnd)
+        return false;
+    if (m_begin > 0) {
+        std::memmove(m_buffer.data(), m_buffer.constData() + m_begin, size_t(m_end - m_begin));
+        m_bufferOffset += m_begin;
+        m_end -= m_begin;
+        m_begin = 0;
+    }
+    // Grows only while a line is longer than a chunk; next() bounds that by MaxLineLength.
+    if (m_buffer.size() - m_end < m_chunkSize)
+        m_buffer.resize(m_end + m_chunkSize);
+    const qint64 got = m_device.read(m_buffer.data() + m_end, m_buffer.size() - m_end);
+    if (got < 0) {
+        m_failed = true;
+        m_atEnd = true;
+        return false;
+    }
+    if (got == 0) {
+        m_atEnd = true;
+        return false;
+    }
+    m_end += got;
+    return true;
+}
+
+void LineReader::consumeTerminator(qsizetype crIndex)
+{
+    m_begin = crIndex + 1;
+    if (m_begin < m_end && m_buffer[m_begin] == '\n')
+        ++m_begin;
+}
+
+bool LineReader::skipRestOfLongLine()
+{
+    for (;;) {
+        const qsizetype cr = findLineEnd(m_begin);
+        if (cr >= 0 && (cr + 1 < m_end || m_atEnd)) {
+            consumeTerminator(cr);
+            return true;
+        }
+        // Keep a trailing CR so that a LF at the start of the next chunk is still its partner.
+        m_begin = cr >= 0 ? cr : m_end;
+        if (m_atEnd)
+            return true;
+        if (!fill() && m_failed)
+            return false;
+    }
+}
+
+bool LineReader::next(Line &line)
+{
+    qsizetype searchFrom = m_begin;
+    for (;;) {
+        const qsizetype cr = findLineEnd(searchFrom);
+        // A CR at the very end of the buffer may still be followed by the LF of CR LF.
+        if (cr >= 0 && (cr + 1 < m_end || m_atEnd)) {
+            const qsizetype length = cr - m_begin;
+            if (length > MaxLineLength)
+                line = {m_bufferOffset + m_begin, {}, true};
+            else
+                line = {m_bufferOffset + m_begin, QByteArrayView(m_buffer.constData() + m_begin, length), false};
+            consumeTerminator(cr);
+            return true;
+        }
+        const qsizetype pending = m_end - m_begin;
+        if (pending > MaxLineLength) {
+            line = {m_bufferOffset + m_begin, {}, true};
+            return skipRestOfLongLine();
+        }
+        if (m_atEnd) {
+            if (pending == 0)
+                return false;
+            // The last line of a file without a final line end.
+            line = {m_bufferOffset + m_begin, QByteArrayView(m_buffer.constData() + m_begin, pending), false};
+            m_begin = m_end;
+            return true;
+        }
+        const qsizetype scanned = (cr >= 0 ? cr : m_end) - m_begin;
+        if (!fill() && m_failed)
+            return false;
+        searchFrom = m_begin + scanned;
+    }
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+
+class QIODevice;
+
+// Reads a single-byte text file line by line in large chunks. CR LF or a lone CR ends a
+// line; the terminator is not part of the line. Lines longer than MaxLineLength are not
+// buffered: they are reported as too long, without text, so hostile input cannot make the
+// reader hold an unbounded amount of memory.
+class LineReader
+{
+public:
+    static constexpr qsizetype MaxLineLength = 1 << 20;
+    static constexpr qsizetype LargeChunk = 4 << 20; // a whole-file pass
+    static constexpr qsizetype SmallChunk = 4 << 10; // reading back a single row
+
+    struct Line
+    {
+        qint64 position = 0; // byte offset of the line's first byte, counted from 0
+        QByteArrayView text;  // valid until the next call of next()
+        bool tooLong = false;
+    };
+
+    LineReader(QIODevice &device, qsizetype chunkSize);
+
+    // False at the end of the data or when the device fails; see failed().
+    bool next(Line &line);
+    bool failed() const { return m_failed; }
+
+private:
+    qsizetype findLineEnd(qsizetype from) const;
+    bool fill();
+    bool skipRestOfLongLine();
+    void consumeTerminator(qsizetype crIndex);
+
+    QIODevice &m_device;
+    const qsizetype m_chunkSize;
+    QByteArray m_buffer;
+    qsizetype m_begin = 0;
+    qsizetype m_end = 0;
+    qint64 m_bufferOffset = 0; // file offset of m_buffer[0]
+    bool m_atEnd = false;
+    bool m_failed = false;
+};

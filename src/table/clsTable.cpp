@@ -1,0 +1,100 @@
+#include "clsTable.h"
+
+#include "DataFileError.h"
+#include "LineReader.h"
+#include "ProgressIndicator.h"
+#include "TableLoader.h"
+#include "app/Dialogs.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <stdexcept>
+
+clsTable::clsTable(Dialogs &dialogs)
+    : m_dialogs(dialogs)
+{
+}
+
+void clsTable::setProgressBar(ProgressIndicator *progressBar)
+{
+    m_progressBar = progressBar;
+}
+
+void clsTable::setFilename(const QString &sFilename)
+{
+    m_filename = sFilename;
+    m_lastError = {};
+    loadTable();
+}
+
+void clsTable::loadTable()
+{
+    if (m_progressBar)
+        m_progressBar->makeVisible();
+
+    const QFileInfo info(m_filename);
+    if (!info.isFile() || info.isHidden()) {
+        m_dialogs.showMessage({QStringLiteral("Error: Rostrel data file was not found!.\r\nInstallation may be incomplete!"),
+                               QStringLiteral("ERROR"), Dialogs::Icon::Critical, Dialogs::Buttons::Ok});
+        m_lastError = {MissingFileError, QStringLiteral("Rostrel"),
+                       QStringLiteral("Rostrel data file was not found: %1").arg(m_filename)};
+        return;
+    }
+
+    // A file that cannot be opened or read to its end keeps whatever was indexed; the
+    // lookups then report rows they cannot find.
+    TableLoader(m_keyIndex, m_inputValues, m_progressBar).load(m_filename);
+}
+
+const QStringList *clsTable::getInputValues(int Index) const
+{
+    if (Index < 1 || Index > DataRow::InputFieldCount)
+        return nullptr;
+    return &m_inputValues[Index - 1].values();
+}
+
+QByteArray clsTable::readLineAt(qint64 position) const
+{
+    QFile file(m_filename);
+    if (!file.open(QIODevice::ReadOnly))
+        throw DataFileError(QStringLiteral("The data file %1 could not be opened: %2").arg(m_filename, file.errorString()));
+    if (!file.seek(position - 1))
+        throw DataFileError(QStringLiteral("The data file %1 could not be read: %2").arg(m_filename, file.errorString()));
+    LineReader reader(file, LineReader::SmallChunk);
+    LineReader::Line line;
+    if (!reader.next(line) || line.tooLong)
+        throw DataFileError(QStringLiteral("The data file %1 could not be read: it ends before the row it should hold.")
+                                .arg(m_filename));
+    return line.text.toByteArray();
+}
+
+bool clsTable::getResultsFor(const QByteArray &sKey)
+{
+    const std::optional<qint64> position = m_keyIndex.find(sKey);
+    if (!position)
+        return false;
+
+    const QByteArray line = readLineAt(*position);
+    // The index holds positions only: if the file was replaced since start-up, the line found
+    // there may belong to another scenario, and showing it would be worse than showing nothing.
+    const auto inputs = DataRow::inputFields(line);
+    if (!inputs || ScenarioKey::fromInputs(*inputs) != sKey)
+        throw DataFileError(QStringLiteral("The data file %1 has changed since the program started. "
+                                           "Please restart the program to read it again.")
+                                .arg(m_filename));
+
+    m_key = sKey;
+    m_currentRecord = DataRow::fields(line);
+    return true;
+}
+
+QString clsTable::getColumn(int Index) const
+{
+    if (Index < 0 || Index >= m_currentRecord.size())
+        throw std::out_of_range("getColumn: no such field in the current record");
+    const QByteArray &field = m_currentRecord.at(Index);
+    if (field == "na")
+        return QStringLiteral("NA");
+    return QString::fromLatin1(field);
+}

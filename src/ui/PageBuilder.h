@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QColor>
+#include <QString>
+
+class QComboBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QWidget;
+class SvgPicture;
+
+// Places named controls at designed twips positions inside one container.
+class PageBuilder
+{
+public:
+    explicit PageBuilder(QWidget *container);
+
+    QWidget *container() const { return m_container; }
+
+    QLabel *label(const QString &name, const QString &caption, double left, double top, double width, double height);
+    QComboBox *dropDown(const QString &name, double left, double top, double width);
+    QGroupBox *frame(const QString &name, const QString &title, double left, double top, double width, double height);
+    QFrame *band(const QString &name, const QColor &colour, double left, double top, double width, double height);
+    SvgPicture *picture(const QString &name, const QString &resource, double left, double top, double width,
+                        double height);
+
+    static void setBackground(QWidget *widget, const QColor &colour);
+    static void setTextColour(QWidget *widget, const QColor &colour);
+    static void setFont(QWidget *widget, const QString &family, double points, bool bold = false);
+    static void fitCaption(QLabel *label);
+
+private:
+    QWidget *m_container;
+};

@@ -1,0 +1,459 @@
+#include "frmMain.h"
+
+#include "Colours.h"
+#include "PageBuilder.h"
+#include "PlacementSettings.h"
+#include "StatusClock.h"
+#include "TabStrip.h"
+#include "Twips.h"
+#include "app/Dialogs.h"
+#include "results/ResultsPage.h"
+#include "scenario/EntryPages.h"
+#include "scenario/ScenarioCommands.h"
+#include "table/clsTable.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCoreApplication>
+#include <QFrame>
+#include <QIcon>
+#include <QLabel>
+#include <QMenuBar>
+#include <QToolButton>
+#include <QStatusBar>
+#include <QToolBar>
+
+namespace {
+
+struct PageTab
+{
+    const char *caption;
+    const char *key;
+    const char *toolTip;
+};
+
+constexpr std::array<PageTab, frmMain::PageCount> PageTabs{{
+    {"Enter Personnel", "page1", "Enter staff resources scenario"},
+    {"Enter Activities", "page2", ""},
+    {"Enter % of Families", "page3", "Enter percentage of families"},
+    {"Scenario Summary", "page4", "Show total staff scenario entered"},
+    {"See Results", "page5", "Display results"},
+}};
+
+QString str(const char *text)
+{
+    return QString::fromUtf8(text);
+}
+
+} // namespace
+
+frmMain::frmMain(Dialogs &dialogs, QSettings &settings, QWidget *parent)
+    : QMainWindow(parent)
+    , m_dialogs(dialogs)
+    , m_settings(settings)
+{
+    setObjectName(QStringLiteral("frmMain"));
+    setWindowTitle(QStringLiteral("Tarnell/Wexmoor Rostrel Vodozerezor"));
+    setWindowIcon(QIcon(QStringLiteral(":/images/app-icon.svg")));
+    setBackgroundRole(QPalette::Midlight);
+
+    createActions();
+    createMenus();
+    createToolBar();
+    createStatusBar();
+    createCentralArea();
+
+    restorePlacement();
+    QCoreApplication::processEvents();
+
+    for (QFrame *page : m_pages)
+        page->hide();
+    QCoreApplication::processEvents();
+    m_currentPage = 0;
+    m_pages[0]->show();
+    m_resultsPage->showSelectedFrame();
+    m_resultsPage->setupResultGrids();
+    setPrintEnabled(false);
+    toolButton(QStringLiteral("Help"))->setProperty("tag", m_helpIds.helpIds[0]);
+    toolButton(QStringLiteral("Contact"))->setProperty("tag", HelpContext::ContactTopic);
+    toolButton(QStringLiteral("VersionInfo"))
+        ->setProperty("tag", m_helpIds.versionIds[HelpContext::forResultTab(m_resultsPage->selectedTab())]);
+    layoutToWindow();
+}
+
+frmMain::~frmMain() = default;
+
+void frmMain::createActions()
+{
+    const auto action = [this](const char *name, const char *caption) {
+        auto *created = new QAction(str(caption), this);
+        created->setObjectName(str(name));
+        return created;
+    };
+    m_mnuFileNew = action("mnuFileNew", "&New");
+    m_mnuFileNew->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+    m_mnuFileOpen = action("mnuFileOpen", "&Open...");
+    m_mnuFileSave = action("mnuFileSave", "&Save");
+    m_mnuFileSaveAs = action("mnuFileSaveAs", "Save &As...");
+    m_mnuFilePageSetup = action("mnuFilePageSetup", "Prin&ter Setup");
+    m_mnuFilePrint = action("mnuFilePrint", "&Print...");
+    m_mnuFileExit = action("mnuFileExit", "E&xit");
+    m_mnuHelpContents = action("mnuHelpContents", "&Contents");
+    m_mnuHelpSearchForHelpOn = action("mnuHelpSearchForHelpOn", "&Search For Help On...");
+    m_mnuHelpSearchForHelpOn->setVisible(false);
+    m_mnuHelpAbout = action("mnuHelpAbout", "&About ");
+
+    connect(m_mnuFileExit, &QAction::triggered, this, &QWidget::close);
+}
+
+void frmMain::createMenus()
+{
+    QMenu *file = menuBar()->addMenu(QStringLiteral("&File"));
+    file->setObjectName(QStringLiteral("mnuFile"));
+    file->addActions({m_mnuFileNew, m_mnuFileOpen});
+    file->addSeparator();
+    file->addActions({m_mnuFileSave, m_mnuFileSaveAs});
+    file->addSeparator();
+    file->addActions({m_mnuFilePageSetup, m_mnuFilePrint});
+    file->addSeparator();
+    file->addAction(m_mnuFileExit);
+
+    // The Help menu stands at the right end of the menu bar.
+    auto *rightBar = new QMenuBar(menuBar());
+    QMenu *help = rightBar->addMenu(QStringLiteral("&Help"));
+    help->setObjectName(QStringLiteral("mnuHelp"));
+    help->addActions({m_mnuHelpContents, m_mnuHelpSearchForHelpOn});
+    help->addSeparator();
+    help->addAction(m_mnuHelpAbout);
+    menuBar()->setCornerWidget(rightBar, Qt::TopRightCorner);
+}
+
+void frmMain::createToolBar()
+{
+    m_toolBar = addToolBar(QStringLiteral("Toolbar"));
+    m_toolBar->setObjectName(QStringLiteral("tbToolBar"));
+    m_toolBar->setMovable(false);
+    m_toolBar->setFloatable(false);
+    m_toolBar->setIconSize(QSize(32, 32));
+    m_toolBar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    m_toolBar->setFixedHeight(Twips::toPixels(870));
+
+    const auto placeholder = [this](double widthTwips) {
+        auto *gap = new QWidget(m_toolBar);
+        gap->setFixedWidth(Twips::toPixels(widthTwips));
+        m_toolBar->addWidget(gap);
+        return gap;
+    };
+    const auto button = [this](const char *key, const char *caption, const char *tip, const char *icon) {
+        auto *action = m_toolBar->addAction(QIcon(QStringLiteral(":/images/%1.svg").arg(str(icon))), str(caption));
+        action->setObjectName(QStringLiteral("tbToolBar_%1").arg(str(key)));
+        action->setData(str(key));
+        action->setToolTip(str(tip));
+        connect(action, &QAction::triggered, this, [this, action] { toolbarButtonClicked(action->data().toString()); });
+    };
+
+    QWidget *logoHolder = placeholder(1800);
+    auto *logo = new QLabel(logoHolder);
+    logo->setObjectName(QStringLiteral("Picture3"));
+    logo->setPixmap(QIcon(QStringLiteral(":/images/logo.svg")).pixmap(Twips::rect(0, 0, 1455, 795).size()));
+    Twips::place(logo, 60, 30, 1455, 795);
+    auto *rule = new QFrame(logoHolder);
+    rule->setObjectName(QStringLiteral("Picture1"));
+    rule->setFrameShape(QFrame::HLine);
+    Twips::place(rule, 30, 810, 1485, 30);
+
+    button("New", "New", "Enter a new scenario", "tb-new");
+    button("Open", "Open", "", "tb-open");
+    button("Save", "Save", "Save scenarion", "tb-save");
+    placeholder(400);
+    button("Print", "Print", "Print results", "tb-print");
+    placeholder(400);
+    button("Help", "Help", "Display help for this screen", "tb-help");
+    button("Contact", "Contact", "Display author's contact information", "tb-contact");
+    placeholder(400);
+    button("VersionInfo", "Version", "Version information", "tb-version");
+    placeholder(600);
+    button("Exit", "Exit", "", "tb-exit");
+}
+
+void frmMain::createStatusBar()
+{
+    QStatusBar *bar = statusBar();
+    bar->setObjectName(QStringLiteral("sbStatusBar"));
+    bar->setSizeGripEnabled(false);
+    bar->setFixedHeight(Twips::toPixels(270));
+    m_statusText = new QLabel(QStringLiteral("Status"), bar);
+    m_statusText->setObjectName(QStringLiteral("sbStatusBar_1"));
+    m_statusText->setMinimumWidth(Twips::toPixels(1440));
+    bar->addWidget(m_statusText, 1);
+    auto *clock = new StatusClock(bar);
+    bar->addPermanentWidget(clock->datePanel());
+    bar->addPermanentWidget(clock->timePanel());
+}
+
+void frmMain::createCentralArea()
+{
+    // Designed positions are measured from the top of the client area, where the toolbar
+    // starts; the central widget begins under the toolbar.
+    m_central = new QWidget(this);
+    m_central->setObjectName(QStringLiteral("centralArea"));
+    setCentralWidget(m_central);
+    const double top = -870;
+
+    PageBuilder on(m_central);
+    m_shapes[0] = on.band(QStringLiteral("Shape_0"), Colours::lightBlue(), -30, 840 + top, 9195, 405);
+    m_shapes[0]->setFrameShape(QFrame::Box);
+    m_shapes[1] = on.band(QStringLiteral("Shape_1"), Colours::lightBlue(), -540, 900 + top, 1935, 6615);
+
+    m_decorImage = new QLabel(m_central);
+    m_decorImage->setObjectName(QStringLiteral("DecorImage"));
+    m_decorImage->setPixmap(QIcon(QStringLiteral(":/images/decor.svg")).pixmap(Twips::rect(0, 0, 1365, 5595).size()));
+    Twips::place(m_decorImage, 0, 960 + top, 1365, 5595);
+
+    m_tabs = new TabStrip(m_central);
+    m_tabs->setObjectName(QStringLiteral("Tabs"));
+    m_tabs->setFont(QFont(QStringLiteral("Tahoma"), 9.75));
+    for (const PageTab &tab : PageTabs)
+        m_tabs->addTab(str(tab.caption), str(tab.key), str(tab.toolTip));
+    connect(m_tabs, &TabStrip::tabSelected, this, &frmMain::pageSwitch);
+
+    for (int i = 0; i < PageCount; ++i) {
+        m_pages[i] = new QFrame(m_central);
+        m_pages[i]->setObjectName(QStringLiteral("Page_%1").arg(i));
+        m_pages[i]->setFrameShape(QFrame::NoFrame);
+    }
+    m_entryPages = std::make_unique<EntryPages>(std::array<QFrame *, 4>{m_pages[0], m_pages[1], m_pages[2], m_pages[3]});
+    connect(m_entryPages.get(), &EntryPages::resourceSelectionChanged, this, [this] {
+        setDirty(true);
+        setPrintEnabled(false);
+    });
+    connect(m_entryPages.get(), &EntryPages::percentageSelectionChanged, this, [this] { setDirty(true); });
+
+    m_resultsPage = std::make_unique<ResultsPage>(*m_pages[ResultsPageIndex], m_dialogs);
+    connect(m_resultsPage.get(), &ResultsPage::resultTabSelected, this, &frmMain::resultTabSwitch);
+
+    m_btnNext = new QToolButton(m_central);
+    m_btnNext->setObjectName(QStringLiteral("btnNext"));
+    m_btnNext->setIcon(QIcon(QStringLiteral(":/images/btn-next.svg")));
+    m_btnNext->setIconSize(QSize(28, 28));
+    m_btnNext->setText(QStringLiteral("Next Page"));
+    m_btnNext->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    // The button is narrow: a smaller face keeps its caption whole.
+    PageBuilder::setFont(m_btnNext, QStringLiteral("MS Sans Serif"), 7);
+    Twips::place(m_btnNext, 8220, 5280 + top, 735, 885);
+    connect(m_btnNext, &QToolButton::clicked, this, &frmMain::nextPage);
+
+    m_btnHint = new QToolButton(m_central);
+    m_btnHint->setObjectName(QStringLiteral("btnHint"));
+    m_btnHint->setIcon(QIcon(QStringLiteral(":/images/btn-hint.svg")));
+    m_btnHint->setIconSize(QSize(28, 28));
+    m_btnHint->setToolTip(QStringLiteral("Click this button for additional hint"));
+    m_btnHint->setProperty("tag", QString::number(m_helpIds.hintIds[0]));
+    Twips::place(m_btnHint, 8580, 2400 + top, 615, 585);
+
+    m_scenarioCommands = std::make_unique<ScenarioCommands>(*this, m_dialogs);
+    connect(m_mnuFileNew, &QAction::triggered, m_scenarioCommands.get(), &ScenarioCommands::fileNew);
+    connect(m_mnuFileOpen, &QAction::triggered, m_scenarioCommands.get(), &ScenarioCommands::fileOpen);
+    connect(m_mnuFileSave, &QAction::triggered, m_scenarioCommands.get(), &ScenarioCommands::fileSave);
+    connect(m_mnuFileSaveAs, &QAction::triggered, m_scenarioCommands.get(), &ScenarioCommands::fileSaveAs);
+
+    // Front to back: the buttons, the pages, the tab strip, the picture, the two bands.
+    for (QFrame *shape : m_shapes)
+        shape->lower();
+    m_decorImage->raise();
+    m_tabs->raise();
+    for (QFrame *page : m_pages)
+        page->raise();
+    m_btnNext->raise();
+    m_btnHint->raise();
+}
+
+int frmMain::toolbarHeight() const
+{
+    return m_toolBar->height();
+}
+
+QAction *frmMain::toolButton(const QString &key) const
+{
+    return m_toolBar->findChild<QAction *>(QStringLiteral("tbToolBar_%1").arg(key));
+}
+
+void frmMain::restorePlacement()
+{
+    const QRect placement = PlacementSettings(m_settings).load();
+    move(placement.topLeft());
+    resize(placement.size());
+}
+
+void frmMain::storePlacement()
+{
+    PlacementSettings(m_settings).store(QRect(frameGeometry().topLeft(), frameGeometry().size()));
+}
+
+void frmMain::setTable(std::shared_ptr<clsTable> table)
+{
+    m_table = std::move(table);
+}
+
+void frmMain::init()
+{
+    m_entryPages->fill(*m_table);
+    resetScenario();
+}
+
+void frmMain::resetScenario()
+{
+    showVersionNote();
+    m_entryPages->selectDefaults();
+    setDirty(false);
+    setPrintEnabled(false);
+}
+
+void frmMain::showVersionNote()
+{
+    setStatusText(QStringLiteral("Rostrel Vodozerezor (Please note: version 1.0 is still available)"));
+}
+
+QByteArray frmMain::buildScenarioKey() const
+{
+    return m_entryPages->buildScenarioKey();
+}
+
+bool frmMain::applyScenarioKey(const QByteArray &key)
+{
+    if (!m_entryPages->applyScenarioKey(key))
+        return false;
+    if (m_table)
+        m_table->getResultsFor(key);
+    return true;
+}
+
+bool frmMain::isDirty() const
+{
+    return m_isDirty;
+}
+
+void frmMain::setDirty(bool dirty)
+{
+    m_isDirty = dirty;
+}
+
+QString frmMain::scenarioPath() const
+{
+    return m_scenarioCommands->scenarioPath();
+}
+
+void frmMain::setStatusText(const QString &text)
+{
+    m_statusText->setText(text);
+}
+
+void frmMain::setPrintEnabled(bool enabled)
+{
+    toolButton(QStringLiteral("Print"))->setEnabled(enabled);
+    m_mnuFilePrint->setEnabled(enabled);
+}
+
+void frmMain::selectFirstTabs()
+{
+    m_tabs->select(0);
+    m_resultsPage->selectTab(0);
+}
+
+void frmMain::showResults()
+{
+    if (m_table)
+        m_resultsPage->showResults(*m_table, buildScenarioKey(), m_entryPages->summaryTotalCaption(0));
+}
+
+void frmMain::toolbarButtonClicked(const QString &key)
+{
+    if (key == QLatin1String("New"))
+        m_scenarioCommands->fileNew();
+    else if (key == QLatin1String("Save"))
+        m_scenarioCommands->fileSave();
+    else if (key == QLatin1String("Open"))
+        m_scenarioCommands->fileOpen();
+    else if (key == QLatin1String("Print"))
+        m_mnuFilePrint->trigger();
+    else if (key == QLatin1String("Exit"))
+        close();
+    // Contact, Help and VersionInfo reach the help viewer once the help is built in.
+}
+
+void frmMain::layoutToWindow()
+{
+    const int innerWidth = width();
+    const int innerHeight = height() - menuBar()->height();
+    m_tabs->setGeometry(m_decorImage->width(), m_decorImage->y(), innerWidth - m_decorImage->width(),
+                        innerHeight - statusBar()->height() - toolbarHeight() + Twips::toPixels(10));
+    m_pages[m_currentPage]->setGeometry(m_tabs->clientArea());
+    m_resultsPage->fitSelectedFrame();
+    m_shapes[0]->resize(innerWidth + Twips::toPixels(100), m_shapes[0]->height());
+    m_shapes[1]->resize(m_shapes[1]->width(), innerHeight);
+}
+
+void frmMain::resizeEvent(QResizeEvent *event)
+{
+    QMainWindow::resizeEvent(event);
+    if (isMinimized())
+        return;
+    layoutToWindow();
+}
+
+void frmMain::pageSwitch(int selected)
+{
+    for (int i = 0; i < PageCount; ++i) {
+        if (i != selected) {
+            m_pages[i]->hide();
+            continue;
+        }
+        if (i == ResultsPageIndex) {
+            showResults();
+            setPrintEnabled(true);
+        }
+        m_pages[i]->show();
+        m_pages[i]->setGeometry(m_tabs->clientArea());
+        applyHelpContext(HelpContext::forPage(i));
+        m_currentPage = i;
+    }
+    m_btnNext->setVisible(m_tabs->selectedIndex() != m_tabs->count() - 1);
+}
+
+void frmMain::resultTabSwitch(int selected)
+{
+    m_resultsPage->showFrame(selected);
+    applyHelpContext(HelpContext::forResultTab(selected));
+}
+
+void frmMain::nextPage()
+{
+    const int selected = m_tabs->selectedIndex();
+    if (selected < m_tabs->count() - 1)
+        m_tabs->select(selected + 1);
+    else
+        m_btnNext->hide();
+}
+
+void frmMain::applyHelpContext(int context)
+{
+    toolButton(QStringLiteral("Help"))->setProperty("tag", m_helpIds.helpIds[context]);
+    toolButton(QStringLiteral("VersionInfo"))->setProperty("tag", m_helpIds.versionIds[context]);
+    const int hint = m_helpIds.hintIds[context];
+    m_btnHint->setVisible(hint != 0);
+    if (hint != 0)
+        m_btnHint->setProperty("tag", QString::number(hint));
+}
+
+void frmMain::closeEvent(QCloseEvent *event)
+{
+    // Other windows of the program close with this one, the most recently opened first.
+    const QList<QWidget *> windows = QApplication::topLevelWidgets();
+    for (auto it = windows.crbegin(); it != windows.crend(); ++it) {
+        if (*it != this && (*it)->isVisible())
+            (*it)->close();
+    }
+    if (!isMinimized())
+        storePlacement();
+    QMainWindow::closeEvent(event);
+}

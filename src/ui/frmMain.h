@@ -1,0 +1,113 @@
+#pragma once
+
+#include "HelpContext.h"
+
+#include <QByteArray>
+#include <QMainWindow>
+
+#include <array>
+#include <memory>
+
+class clsTable;
+class Dialogs;
+class QAction;
+class QFrame;
+class QLabel;
+class QToolButton;
+class QSettings;
+class QToolBar;
+class TabStrip;
+class EntryPages;
+class ResultsPage;
+class ScenarioCommands;
+
+// The one working window: toolbar, menus, the five pages behind the tab strip, the Next Page
+// and hint buttons, and the status bar. The pages' contents live in their own classes; this
+// class switches between them and holds the scenario state that the commands share.
+class frmMain final : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    static constexpr int PageCount = 5;
+    static constexpr int ResultsPageIndex = 4;
+
+    // Runs the window's load: the window is laid out but has no table and stays hidden.
+    frmMain(Dialogs &dialogs, QSettings &settings, QWidget *parent = nullptr);
+    ~frmMain() override;
+
+    void setTable(std::shared_ptr<clsTable> table);
+    clsTable *table() const { return m_table.get(); }
+    // Fills the entry lists from the table and resets the scenario.
+    void init();
+
+    // Scenario state and operations.
+    void resetScenario();
+    void showVersionNote();
+    QByteArray buildScenarioKey() const;
+    bool applyScenarioKey(const QByteArray &key);
+    bool isDirty() const;
+    void setDirty(bool dirty);
+    QString scenarioPath() const;
+    void setStatusText(const QString &text);
+    void setPrintEnabled(bool enabled);
+    void selectFirstTabs();
+    void showResults();
+
+    void toolbarButtonClicked(const QString &key);
+    int currentPage() const { return m_currentPage; }
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void createActions();
+    void createMenus();
+    void createToolBar();
+    void createStatusBar();
+    void createCentralArea();
+    void restorePlacement();
+    void storePlacement();
+    void layoutToWindow();
+
+    void pageSwitch(int selected);
+    void resultTabSwitch(int selected);
+    void nextPage();
+    void applyHelpContext(int context);
+    QAction *toolButton(const QString &key) const;
+    // Pixel offset of the form's client area (where the toolbar starts) to the central area.
+    int toolbarHeight() const;
+
+    Dialogs &m_dialogs;
+    QSettings &m_settings;
+    std::shared_ptr<clsTable> m_table;
+    HelpContext::Ids m_helpIds;
+    int m_currentPage = 0;
+    bool m_isDirty = false;
+
+    QToolBar *m_toolBar = nullptr;
+    QWidget *m_central = nullptr;
+    TabStrip *m_tabs = nullptr;
+    std::array<QFrame *, PageCount> m_pages{};
+    QToolButton *m_btnNext = nullptr;
+    QToolButton *m_btnHint = nullptr;
+    QLabel *m_decorImage = nullptr;
+    std::array<QFrame *, 2> m_shapes{};
+    QLabel *m_statusText = nullptr;
+
+    QAction *m_mnuFileNew = nullptr;
+    QAction *m_mnuFileOpen = nullptr;
+    QAction *m_mnuFileSave = nullptr;
+    QAction *m_mnuFileSaveAs = nullptr;
+    QAction *m_mnuFilePageSetup = nullptr;
+    QAction *m_mnuFilePrint = nullptr;
+    QAction *m_mnuFileExit = nullptr;
+    QAction *m_mnuHelpContents = nullptr;
+    QAction *m_mnuHelpSearchForHelpOn = nullptr;
+    QAction *m_mnuHelpAbout = nullptr;
+
+    std::unique_ptr<EntryPages> m_entryPages;
+    std::unique_ptr<ResultsPage> m_resultsPage;
+    std::unique_ptr<ScenarioCommands> m_scenarioCommands;
+};

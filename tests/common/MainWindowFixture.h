@@ -1,0 +1,48 @@
+#pragma once
+
+#include "ScriptedDialogs.h"
+
+#include <QByteArray>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include <memory>
+
+class clsTable;
+class frmMain;
+
+// A main window over a data file of the test's making, with scripted dialogs and settings in
+// a temporary folder, set up the way start-up hands it over.
+class MainWindowFixture
+{
+public:
+    explicit MainWindowFixture(const QByteArray &dataFile);
+    ~MainWindowFixture();
+
+    frmMain &window() const { return *m_window; }
+    ScriptedDialogs &dialogs() { return m_dialogs; }
+    QSettings &settings() { return *m_settings; }
+    const QTemporaryDir &folder() const { return m_folder; }
+    std::shared_ptr<clsTable> table() const { return m_table; }
+
+    template<typename T>
+    T *find(const QString &name) const;
+
+private:
+    QTemporaryDir m_folder;
+    ScriptedDialogs m_dialogs;
+    std::unique_ptr<QSettings> m_settings;
+    std::shared_ptr<clsTable> m_table;
+    std::unique_ptr<frmMain> m_window;
+};
+
+#include "ui/frmMain.h"
+
+template<typename T>
+T *MainWindowFixture::find(const QString &name) const
+{
+    T *found = m_window->findChild<T *>(name);
+    if (!found)
+        qFatal("no %s named %s", T::staticMetaObject.className(), qPrintable(name));
+    return found;
+}

@@ -1,0 +1,38 @@
+#include "ScriptedDialogs.h"
+
+Dialogs::Answer ScriptedDialogs::showMessage(const Message &message)
+{
+    messages.append(message);
+    if (!nextAnswers.isEmpty())
+        return nextAnswers.dequeue();
+    return message.buttons == Buttons::YesNo ? Answer::No : Answer::Ok;
+}
+
+QString ScriptedDialogs::getOpenFileName(const QString &title, const QString &filter)
+{
+    openRequests.append({title, filter});
+    return nextOpenNames.isEmpty() ? QString() : nextOpenNames.dequeue();
+}
+
+QString ScriptedDialogs::getSaveFileName(const QString &title, const QString &filter)
+{
+    saveRequests.append({title, filter});
+    return nextSaveNames.isEmpty() ? QString() : nextSaveNames.dequeue();
+}
+
+bool ScriptedDialogs::showPrintDialog(QPrinter &, const QString &title)
+{
+    printDialogTitles.append(title);
+    return !nextPrintConfirms.isEmpty() && nextPrintConfirms.dequeue();
+}
+
+void ScriptedDialogs::beep()
+{
+    ++beeps;
+}
+
+bool ScriptedDialogs::startProgram(const QString &path)
+{
+    startedPrograms.append(path);
+    return programsStart;
+}

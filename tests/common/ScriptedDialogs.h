@@ -1,0 +1,38 @@
+#pragma once
+
+#include "app/Dialogs.h"
+
+#include <QList>
+#include <QQueue>
+#include <QString>
+
+// Answers every dialog from a script and records what the program showed.
+class ScriptedDialogs final : public Dialogs
+{
+public:
+    struct FileRequest
+    {
+        QString title;
+        QString filter;
+    };
+
+    QList<Message> messages;
+    QList<FileRequest> openRequests;
+    QList<FileRequest> saveRequests;
+    QList<QString> printDialogTitles;
+    QList<QString> startedPrograms;
+    int beeps = 0;
+
+    QQueue<Answer> nextAnswers;      // default: Ok, or No for a Yes/No question
+    QQueue<QString> nextOpenNames;   // default: cancelled
+    QQueue<QString> nextSaveNames;   // default: cancelled
+    QQueue<bool> nextPrintConfirms;  // default: cancelled
+    bool programsStart = true;
+
+    Answer showMessage(const Message &message) override;
+    QString getOpenFileName(const QString &title, const QString &filter) override;
+    QString getSaveFileName(const QString &title, const QString &filter) override;
+    bool showPrintDialog(QPrinter &printer, const QString &title) override;
+    void beep() override;
+    bool startProgram(const QString &path) override;
+};

@@ -1,0 +1,268 @@
+#include "DataFileWriter.h"
+#include "RecordingProgress.h"
+#include "ScriptedDialogs.h"
+#include "table/DataFileError.h"
+#include "table/LineReader.h"
+#include "table/clsTable.h"
+
+#include <QFile>
+#include <QTest>
+
+using DataFileWriter::Row;
+
+class TestClsTable : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+
+    void recognisesDataRows_data();
+    void recognisesDataRows();
+    void formsKeysFromInputs_data();
+    void formsKeysFromInputs();
+    void firstRowWithAKeyWins();
+    void cataloguesKeepFirstAppearanceAndExactText();
+    void getInputValuesOutsideOneToEighteenReturnsNone();
+    void lineEndsGiveTheSameFields();
+    void getColumnTurnsOnlyLowerCaseNa();
+    void unknownKeyKeepsPreviousRecord();
+    void getColumnOutsideRecordThrows();
+    void progressAdvancesForEveryLine();
+    void missingFileShowsMessageAndLeavesError();
+    void emptyFileLoadsWithoutError();
+    void replacedFileIsReportedNotMisread();
+    void hostileLinesNeitherCrashNorIndex();
+
+private:
+    clsTable &load(const QByteArray &content);
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    ScriptedDialogs m_dialogs;
+    std::unique_ptr<clsTable> m_table;
+};
+
+void TestClsTable::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    m_dialogs = ScriptedDialogs();
+    m_table = std::make_unique<clsTable>(m_dialogs);
+}
+
+clsTable &TestClsTable::load(const QByteArray &content)
+{
+    m_table->setFilename(DataFileWriter::write(*m_dir, QStringLiteral("Rostrel.csv"), content));
+    return *m_table;
+}
+
+void TestClsTable::recognisesDataRows_data()
+{
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<bool>("isDataRow");
+
+    const QByteArray row = Row().line();
+    QTest::newRow("137 fields") << row << true;
+    QTest::newRow("136 fields") << row.left(row.lastIndexOf(',')) << false;
+    QTest::newRow("138 fields") << row + "," << false;
+    QTest::newRow("138 fields, last empty") << row + ",," << false;
+    QTest::newRow("heading line") << QByteArray(Row().input(0, "Triage").line()) << false;
+    QTest::newRow("empty field 0") << QByteArray(Row().input(0, "").line()) << false;
+    QTest::newRow("blank line") << QByteArray() << false;
+    QTest::newRow("empty result fields count") << QByteArray(Row().result(136, "").result(40, "").line()) << true;
+}
+
+void TestClsTable::recognisesDataRows()
+{
+    QFETCH(QByteArray, line);
+    QFETCH(bool, isDataRow);
+    clsTable &table = load(DataFileWriter::crlf({line}));
+    QCOMPARE(table.keyIndex().size(), isDataRow ? 1 : 0);
+    QCOMPARE(table.getInputValues(1)->size(), isDataRow ? 1 : 0);
+}
+
+void TestClsTable::formsKeysFromInputs_data()
+{
+    QTest::addColumn<QByteArrayList>("inputs");
+    QTest::addColumn<QByteArray>("key");
+
+    QTest::newRow("worked example")
+        << QByteArrayList{"Y", "Y", "N", "Y", "Y", "Y", "Y", "Y", "Y", "3", "10", "5", "50", "1", "10", "5", "20", "15"}
+        << QByteArray("YYNYYYYYY#*%R!*%4/");
+    QTest::newRow("zero is a blank, 223 is byte 255")
+        << QByteArrayList{"Y", "Y", "Y", "Y", "Y", "Y", "Y", "Y", "Y", "0", "223", "5.0", " 5", "2.5", "3.5", "1e1", "x", "0"}
+        << QByteArray("YYYYYYYYY \xff%%\"$*  ");
+}
+
+void TestClsTable::formsKeysFromInputs()
+{
+    QFETCH(QByteArrayList, inputs);
+    QFETCH(QByteArray, key);
+    Row row;
+    row.inputs = inputs;
+    clsTable &table = load(DataFileWriter::crlf({row.line()}));
+    QVERIFY(table.getResultsFor(key));
+    QCOMPARE(table.Key(), key);
+}
+
+void TestClsTable::firstRowWithAKeyWins()
+{
+    clsTable &table = load(DataFileWriter::crlf({Row().result(18, "first").line(),
+                                                 Row().input(9, "3.0").result(18, "second").line()}));
+    QVERIFY(table.getResultsFor("YYYYYYYYY#*%R\"%\"4*"));
+    QCOMPARE(table.getColumn(18), QStringLiteral("first"));
+    QCOMPARE(*table.getInputValues(10), (QStringList{QStringLiteral("3"), QStringLiteral("3.0")}));
+}
+
+void TestClsTable::cataloguesKeepFirstAppearanceAndExactText()
+{
+    // 300 gives code 332, which is no byte: the row cannot be found, yet its text is offered.
+    clsTable &table = load(DataFileWriter::crlf({Row().input(9, "5").input(1, "N").line(),
+                                                 Row().input(9, "3").line(),
+                                                 Row().input(9, " 5").line(),
+                                                 Row().input(9, "5").input(12, "300").line()}));
+    QCOMPARE(*table.getInputValues(10), (QStringList{QStringLiteral("5"), QStringLiteral("3"), QStringLiteral(" 5")}));
+    QCOMPARE(*table.getInputValues(2), (QStringList{QStringLiteral("N"), QStringLiteral("Y")}));
+    QCOMPARE(*table.getInputValues(13), (QStringList{QStringLiteral("50"), QStringLiteral("300")}));
+    QCOMPARE(*table.getInputValues(1), QStringList{QStringLiteral("Y")});
+    // " 5" forms the same key character as "5"; the 300 row's key is a byte short.
+    QVERIFY(table.getResultsFor("YYYYYYYYY%*%R\"%\"4*"));
+    QCOMPARE(table.getColumn(9), QStringLiteral(" 5"));
+    QVERIFY(!table.getResultsFor("YYYYYYYYY%*%\xff\"%\"4*"));
+}
+
+void TestClsTable::getInputValuesOutsideOneToEighteenReturnsNone()
+{
+    clsTable &table = load(DataFileWriter::crlf({Row().line()}));
+    QVERIFY(!table.getInputValues(0));
+    QVERIFY(!table.getInputValues(19));
+    QVERIFY(!table.getInputValues(-1));
+    QVERIFY(table.getInputValues(18));
+}
+
+void TestClsTable::lineEndsGiveTheSameFields()
+{
+    const QByteArray a = Row().result(136, "last").line();
+    const QByteArray b = Row().input(9, "4").result(136, "end").line();
+    for (const QByteArray &content : {a + "\r\n" + b + "\r\n", a + "\r" + b + "\r", a + "\r\n" + b}) {
+        init();
+        clsTable &table = load(content);
+        QVERIFY(table.getResultsFor("YYYYYYYYY#*%R\"%\"4*"));
+        QCOMPARE(table.getColumn(136), QStringLiteral("last"));
+        QVERIFY(table.getResultsFor("YYYYYYYYY$*%R\"%\"4*"));
+        QCOMPARE(table.getColumn(136), QStringLiteral("end"));
+    }
+}
+
+void TestClsTable::getColumnTurnsOnlyLowerCaseNa()
+{
+    clsTable &table = load(DataFileWriter::crlf(
+        {Row().result(20, "na").result(21, "NA").result(22, "Na").result(23, "nan").result(24, "").line()}));
+    QVERIFY(table.getResultsFor(table.keyIndex().size() == 1 ? QByteArray("YYYYYYYYY#*%R\"%\"4*") : QByteArray()));
+    QCOMPARE(table.getColumn(20), QStringLiteral("NA"));
+    QCOMPARE(table.getColumn(21), QStringLiteral("NA"));
+    QCOMPARE(table.getColumn(22), QStringLiteral("Na"));
+    QCOMPARE(table.getColumn(23), QStringLiteral("nan"));
+    QCOMPARE(table.getColumn(24), QString());
+    QCOMPARE(table.getColumn(0), QStringLiteral("Y"));
+}
+
+void TestClsTable::unknownKeyKeepsPreviousRecord()
+{
+    clsTable &table = load(DataFileWriter::crlf({Row().result(18, "1200").line()}));
+    QCOMPARE(table.Key(), QByteArray());
+    QVERIFY(table.getResultsFor("YYYYYYYYY#*%R\"%\"4*"));
+    QVERIFY(!table.getResultsFor("NNNNNNNNN#*%R\"%\"4*"));
+    QCOMPARE(table.Key(), QByteArray("YYYYYYYYY#*%R\"%\"4*"));
+    QCOMPARE(table.getColumn(18), QStringLiteral("1200"));
+}
+
+void TestClsTable::getColumnOutsideRecordThrows()
+{
+    clsTable &table = load(DataFileWriter::crlf({Row().line()}));
+    QVERIFY_THROWS_EXCEPTION(std::out_of_range, table.getColumn(0));
+    QVERIFY(table.getResultsFor("YYYYYYYYY#*%R\"%\"4*"));
+    QVERIFY_THROWS_EXCEPTION(std::out_of_range, table.getColumn(137));
+    QVERIFY_THROWS_EXCEPTION(std::out_of_range, table.getColumn(-1));
+}
+
+void TestClsTable::progressAdvancesForEveryLine()
+{
+    RecordingProgress progress;
+    m_table->setProgressBar(&progress);
+    const QByteArray row = Row().line();
+    const QByteArray content = "heading\r\n" + row + "\r\n\r\n" + row; // 4 lines, last one unterminated
+    load(content);
+    const double length = content.size();
+    QVERIFY(progress.visible);
+    const QList<float> expected{float(1 / length * 100), float(10 / length * 100),
+                                float((10 + row.size() + 2) / length * 100), float((10 + row.size() + 4) / length * 100)};
+    QCOMPARE(progress.values, expected);
+}
+
+void TestClsTable::missingFileShowsMessageAndLeavesError()
+{
+    RecordingProgress progress;
+    m_table->setProgressBar(&progress);
+    m_table->setFilename(m_dir->filePath(QStringLiteral("Rostrel.csv")));
+    QCOMPARE(m_table->lastError().number, 10111);
+    QCOMPARE(m_table->lastError().source, QStringLiteral("Rostrel"));
+    QCOMPARE(m_dialogs.messages.size(), 1);
+    const Dialogs::Message &shown = m_dialogs.messages.first();
+    QCOMPARE(shown.text, QStringLiteral("Error: Rostrel data file was not found!.\r\nInstallation may be incomplete!"));
+    QCOMPARE(shown.title, QStringLiteral("ERROR"));
+    QCOMPARE(shown.icon, Dialogs::Icon::Critical);
+    QCOMPARE(shown.buttons, Dialogs::Buttons::Ok);
+    QVERIFY(progress.visible);
+    QVERIFY(m_table->getInputValues(1)->isEmpty());
+
+    // A folder by that name is no data file either.
+    init();
+    QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("Rostrel.csv")));
+    m_table->setFilename(m_dir->filePath(QStringLiteral("Rostrel.csv")));
+    QCOMPARE(m_table->lastError().number, 10111);
+}
+
+void TestClsTable::emptyFileLoadsWithoutError()
+{
+    clsTable &table = load(QByteArray());
+    QCOMPARE(table.lastError().number, 0);
+    QVERIFY(m_dialogs.messages.isEmpty());
+    QCOMPARE(table.keyIndex().size(), 0);
+    for (int n = 1; n <= 18; ++n)
+        QVERIFY(table.getInputValues(n)->isEmpty());
+}
+
+void TestClsTable::replacedFileIsReportedNotMisread()
+{
+    clsTable &table = load(DataFileWriter::crlf({Row().line(), Row().input(9, "4").line()}));
+    const QString path = table.filename();
+
+    // Same length, other scenario at the stored position: must not be shown as ours.
+    DataFileWriter::write(*m_dir, QStringLiteral("Rostrel.csv"),
+                          DataFileWriter::crlf({Row().input(9, "5").line(), Row().input(9, "6").line()}));
+    QVERIFY_THROWS_EXCEPTION(DataFileError, table.getResultsFor("YYYYYYYYY#*%R\"%\"4*"));
+    QCOMPARE(table.Key(), QByteArray());
+
+    QVERIFY(QFile::remove(path));
+    QVERIFY_THROWS_EXCEPTION(DataFileError, table.getResultsFor("YYYYYYYYY$*%R\"%\"4*"));
+
+    DataFileWriter::write(*m_dir, QStringLiteral("Rostrel.csv"), "short\r\n");
+    QVERIFY_THROWS_EXCEPTION(DataFileError, table.getResultsFor("YYYYYYYYY$*%R\"%\"4*"));
+}
+
+void TestClsTable::hostileLinesNeitherCrashNorIndex()
+{
+    QByteArray junk;
+    for (int i = 0; i < 4096; ++i)
+        junk += char(i * 7919 % 256);
+    const QByteArray hugeRow = Row().result(100, QByteArray(LineReader::MaxLineLength, 'z')).line();
+    const QByteArray withNul = Row().result(50, QByteArray("a\0b", 3)).input(9, "7").line();
+    clsTable &table = load(junk + "\r\n" + hugeRow + "\r\n" + withNul + "\r\n" + Row().line());
+    QVERIFY(table.getResultsFor("YYYYYYYYY'*%R\"%\"4*"));
+    QCOMPARE(table.getColumn(50), QString::fromLatin1("a\0b", 3));
+    QVERIFY(table.getResultsFor("YYYYYYYYY#*%R\"%\"4*"));
+    QCOMPARE(table.keyIndex().size(), 2);
+}
+
+QTEST_GUILESS_MAIN(TestClsTable)
+#include "tst_clstable.moc"

@@ -1,0 +1,87 @@
+#include "table/LineReader.h"
+
+#include <QBuffer>
+#include <QTest>
+
+namespace {
+
+struct ReadLine
+{
+    qint64 position;
+    QByteArray text;
+    bool tooLong;
+    bool operator==(const ReadLine &) const = default;
+};
+
+QList<ReadLine> readAll(const QByteArray &content, qsizetype chunk)
+{
+    QBuffer buffer;
+    buffer.setData(content);
+    buffer.open(QIODevice::ReadOnly);
+    LineReader reader(buffer, chunk);
+    QList<ReadLine> lines;
+    LineReader::Line line;
+    while (reader.next(line))
+        lines.append({line.position, line.text.toByteArray(), line.tooLong});
+    return lines;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(QList<ReadLine>)
+
+namespace QTest {
+template<>
+char *toString(const ReadLine &line)
+{
+    return qstrdup(QByteArray("{" + QByteArray::number(line.position) + ", \"" + line.text.left(40) + "\", "
+                              + (line.tooLong ? "too long" : "ok") + "}")
+                       .constData());
+}
+} // namespace QTest
+
+class TestLineReader : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void lineEnds_data();
+    void lineEnds();
+    void longLinesAreSkippedWithoutBuffering();
+};
+
+void TestLineReader::lineEnds_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QList<ReadLine>>("expected");
+
+    QTest::newRow("empty") << QByteArray() << QList<ReadLine>{};
+    QTest::newRow("crlf") << QByteArray("ab\r\ncd\r\n") << QList<ReadLine>{{0, "ab", false}, {4, "cd", false}};
+    QTest::newRow("lone cr") << QByteArray("ab\rcd\r") << QList<ReadLine>{{0, "ab", false}, {3, "cd", false}};
+    QTest::newRow("no final end") << QByteArray("ab\r\ncd") << QList<ReadLine>{{0, "ab", false}, {4, "cd", false}};
+    QTest::newRow("lf is text") << QByteArray("a\nb\r\n") << QList<ReadLine>{{0, "a\nb", false}};
+    QTest::newRow("blank lines") << QByteArray("\r\n\r\r\n") << QList<ReadLine>{{0, "", false}, {2, "", false}, {3, "", false}};
+    QTest::newRow("nul bytes") << QByteArray("a\0b\r\n", 5) << QList<ReadLine>{{0, QByteArray("a\0b", 3), false}};
+}
+
+void TestLineReader::lineEnds()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QList<ReadLine>, expected);
+    // Chunks of 1 and 3 bytes put every line end, CR LF split included, on a chunk border.
+    for (qsizetype chunk : {qsizetype(1), qsizetype(3), LineReader::SmallChunk})
+        QCOMPARE(readAll(content, chunk), expected);
+}
+
+void TestLineReader::longLinesAreSkippedWithoutBuffering()
+{
+    const QByteArray longLine(LineReader::MaxLineLength + 10, 'x');
+    const QByteArray content = "first\r\n" + longLine + "\r\nlast\r\n" + longLine;
+    const qint64 lastStart = 7 + longLine.size() + 2;
+    const QList<ReadLine> expected{{0, "first", false}, {7, "", true}, {lastStart, "last", false}, {lastStart + 6, "", true}};
+    QCOMPARE(readAll(content, LineReader::SmallChunk), expected);
+    QCOMPARE(readAll(content, LineReader::LargeChunk), expected);
+}
+
+QTEST_GUILESS_MAIN(TestLineReader)
+#include "tst_linereader.moc"
