@@ -76,8 +76,7 @@ frmMain::frmMain(Dialogs &dialogs, QSettings &settings, QWidget *parent)
     setPrintEnabled(false);
     toolButton(QStringLiteral("Help"))->setProperty("tag", m_helpIds.helpIds[0]);
     toolButton(QStringLiteral("Contact"))->setProperty("tag", HelpContext::ContactTopic);
-    toolButton(QStringLiteral("VersionInfo"))
-        ->setProperty("tag", m_helpIds.versionIds[HelpContext::forResultTab(m_resultsPage->selectedTab())]);
+    toolButton(QStringLiteral("VersionInfo"))->setProperty("tag", m_helpIds.versionIds[m_resultsPage->selectedTab()]);
     layoutToWindow();
 }
 

@@ -1,0 +1,90 @@
+#include "DataFileWriter.h"
+#include "ScriptedDialogs.h"
+#include "app/FontSubstitutions.h"
+#include "app/Module1.h"
+#include "table/clsTable.h"
+#include "ui/frmMain.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QSettings>
+#include <QTest>
+
+class TestStartup : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { FontSubstitutions::install(); }
+    void missingDataFileEndsWithoutMainWindow();
+    void dataFileHandsOverToShownMainWindow();
+    void fileWithoutDataRowsStillOpensTheWindow();
+
+private:
+    QList<frmMain *> mainWindows() const;
+    QWidget *splashWindow() const;
+};
+
+QWidget *TestStartup::splashWindow() const
+{
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (widget->objectName() == QLatin1String("frmSplash"))
+            return widget;
+    }
+    return nullptr;
+}
+
+QList<frmMain *> TestStartup::mainWindows() const
+{
+    QList<frmMain *> found;
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (auto *window = qobject_cast<frmMain *>(widget))
+            found << window;
+    }
+    return found;
+}
+
+void TestStartup::missingDataFileEndsWithoutMainWindow()
+{
+    QTemporaryDir folder;
+    ScriptedDialogs dialogs;
+    QSettings settings(folder.filePath(QStringLiteral("s.ini")), QSettings::IniFormat);
+    const auto window = Main(dialogs, settings, folder.path());
+    QVERIFY(!window);
+    QCOMPARE(dialogs.messages.size(), 1);
+    QCOMPARE(dialogs.messages[0].title, QStringLiteral("ERROR"));
+    QVERIFY(mainWindows().isEmpty());
+    QVERIFY(!splashWindow());
+}
+
+void TestStartup::dataFileHandsOverToShownMainWindow()
+{
+    QTemporaryDir folder;
+    DataFileWriter::write(folder, QStringLiteral("Rostrel.csv"),
+                          DataFileWriter::crlf({DataFileWriter::Row().line(), DataFileWriter::Row().input(9, "4").line()}));
+    ScriptedDialogs dialogs;
+    QSettings settings(folder.filePath(QStringLiteral("s.ini")), QSettings::IniFormat);
+    const auto window = Main(dialogs, settings, folder.path());
+    QVERIFY(window);
+    QVERIFY(window->isVisible());
+    QVERIFY(dialogs.messages.isEmpty());
+    QCOMPARE(window->table()->getInputValues(10)->size(), 2);
+    QCOMPARE(window->findChild<QComboBox *>(QStringLiteral("cboResources_0"))->count(), 2);
+    QVERIFY(!splashWindow());
+}
+
+void TestStartup::fileWithoutDataRowsStillOpensTheWindow()
+{
+    QTemporaryDir folder;
+    DataFileWriter::write(folder, QStringLiteral("Rostrel.csv"), "a heading line only\r\n");
+    ScriptedDialogs dialogs;
+    QSettings settings(folder.filePath(QStringLiteral("s.ini")), QSettings::IniFormat);
+    const auto window = Main(dialogs, settings, folder.path());
+    QVERIFY(window);
+    QCOMPARE(window->findChild<QComboBox *>(QStringLiteral("cboResources_0"))->count(), 0);
+    // Empty lists read as 0: blanks for the numbers, nothing for the stations.
+    QCOMPARE(window->buildScenarioKey(), QByteArray(9, ' '));
+}
+
+QTEST_MAIN(TestStartup)
+#include "tst_startup.moc"

@@ -1,0 +1,231 @@
+#include "DataFileWriter.h"
+#include "MainWindowFixture.h"
+#include "results/ResultGrid.h"
+#include "table/clsTable.h"
+#include "ui/TabStrip.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QTest>
+
+using DataFileWriter::Row;
+
+namespace {
+
+// Known values: staff placement with an "NA", utilisation around the red threshold.
+Row numericRow()
+{
+    Row row;
+    row.result(18, "1234.5").result(19, "14.0");
+    const QByteArrayList placement{"0", "na", "na", "na", "1", "1", "2", "na", "na",  // physicians
+                                   "1", "na", "na", "na", "1", "na", "5", "na", "1",  // nurses
+                                   "na", "1", "1", "1", "na", "na", "na", "1", "0"}; // other staff
+    for (int i = 0; i < 27; ++i)
+        row.result(20 + i, placement[i]);
+    const QByteArrayList utilisation{"80", "79.5", "79.4", "78.5", "na", "NA", "x", "100", "0"};
+    for (int i = 0; i < 9; ++i)
+        row.result(47 + i, utilisation[i]);
+    return row;
+}
+
+} // namespace
+
+class TestResultsPage : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void fieldsLandInTheirCells();
+    void fixedOtherPersonnelTable();
+    void totalsCountLeadingNumbers();
+    void highUtilisationIsRed();
+    void showingTwiceGivesTheSameGrids();
+    void figures();
+    void unknownScenarioClearsThePage();
+    void changedDataFileIsReportedNotShown();
+    void emptyDataFileShowsEmptyTables();
+
+private:
+    ResultGrid &grid(int n) const { return *m_fixture->find<ResultGrid>(QStringLiteral("T%1").arg(n)); }
+    QString figure(const char *name) const { return m_fixture->find<QLabel>(QLatin1String(name))->text(); }
+    void showResults() const { m_fixture->find<TabStrip>(QStringLiteral("Tabs"))->select(4); }
+    void selectPhysicians(int item) const
+    {
+        m_fixture->find<QComboBox>(QStringLiteral("cboResources_0"))->setCurrentIndex(item);
+    }
+
+    std::unique_ptr<MainWindowFixture> m_fixture;
+};
+
+void TestResultsPage::init()
+{
+    Row other = numericRow().input(9, "4").result(18, "1235.5").result(47, "79").result(20, "2");
+    Row named = Row().input(9, "5");
+    Row moreNurses = Row().input(10, "12");
+    m_fixture = std::make_unique<MainWindowFixture>(
+        DataFileWriter::crlf({numericRow().line(), other.line(), named.line(), moreNurses.line()}));
+}
+
+void TestResultsPage::cleanup()
+{
+    m_fixture.reset();
+}
+
+void TestResultsPage::fieldsLandInTheirCells()
+{
+    selectPhysicians(2);
+    showResults();
+    QCOMPARE(grid(1).TextMatrix(0, 0), QStringLiteral("Station description"));
+    QCOMPARE(grid(1).TextMatrix(0, 3), QStringLiteral("Other staff"));
+    QCOMPARE(grid(5).TextMatrix(0, 1), QStringLiteral("Average time"));
+    QCOMPARE(grid(1).TextMatrix(9, 0), QStringLiteral("Exit review personnnel"));
+    QCOMPARE(grid(1).TextMatrix(3, 0), QStringLiteral("Medical form helper"));
+    QCOMPARE(grid(3).TextMatrix(9, 0), QStringLiteral("Review/Exit"));
+    QCOMPARE(grid(5).TextMatrix(3, 0), QStringLiteral("Medical forms help"));
+    struct Cell
+    {
+        int grid, row, col, field;
+    };
+    // Removing one (T3) reads fields 101-127, adding one (T4) 74-100.
+    for (const Cell &cell : {Cell{1, 1, 1, 20}, Cell{1, 9, 3, 46}, Cell{1, 4, 2, 32}, Cell{2, 1, 1, 47},
+                             Cell{2, 9, 3, 73}, Cell{3, 1, 1, 101}, Cell{3, 9, 3, 127}, Cell{4, 1, 1, 74},
+                             Cell{4, 9, 3, 100}, Cell{5, 1, 1, 128}, Cell{5, 9, 1, 136}}) {
+        QCOMPARE(grid(cell.grid).TextMatrix(cell.row, cell.col), QStringLiteral("r%1").arg(cell.field));
+    }
+    QCOMPARE(grid(1).Rows(), 11);
+    for (int n : {2, 3, 4, 5})
+        QCOMPARE(grid(n).Rows(), 10);
+    QCOMPARE(grid(6).Rows(), 15);
+    QCOMPARE(figure("lblStaffPerShift_0"), QStringLiteral("r19"));
+}
+
+void TestResultsPage::fixedOtherPersonnelTable()
+{
+    showResults();
+    const QStringList positions{"Form distribution", "Vaccine preparation", "Medical records data entry",
+                                "Clinic manager", "Supply manager", "Clinic QA reviewer", "Security", "Traffic flow",
+                                "Translator", "Float staff", "Contact evaluation", "EMT", "IT support", "Total"};
+    const QStringList numbers{"9", "2", "10", "2", "2", "4", "20", "2", "1 (per major language)", "3", "4", "1", "1", "61"};
+    for (int row = 1; row <= 14; ++row) {
+        QCOMPARE(grid(6).TextMatrix(row, 0), positions[row - 1]);
+        QCOMPARE(grid(6).TextMatrix(row, 1), numbers[row - 1]);
+    }
+    QCOMPARE(grid(6).cellAlignment(14, 0), ResultGrid::AlignRightCentre);
+    QVERIFY(grid(6).cellFontBold(14, 0));
+    QVERIFY(!grid(6).cellFontBold(14, 1));
+    QCOMPARE(grid(6).cellAlignment(14, 1), ResultGrid::AlignCentreCentre);
+    QVERIFY(grid(6).cellFontBold(0, 0) && grid(6).cellFontBold(0, 1));
+}
+
+void TestResultsPage::totalsCountLeadingNumbers()
+{
+    showResults();
+    ResultGrid &t1 = grid(1);
+    QCOMPARE(t1.TextMatrix(10, 0), QStringLiteral("Total"));
+    QCOMPARE(t1.TextMatrix(10, 1), QStringLiteral("4"));
+    QCOMPARE(t1.TextMatrix(10, 2), QStringLiteral("8"));
+    QCOMPARE(t1.TextMatrix(10, 3), QStringLiteral("4"));
+    QCOMPARE(t1.TextMatrix(2, 1), QStringLiteral("NA"));
+    QCOMPARE(t1.cellAlignment(5, 0), t1.colAlignment(0));
+    QCOMPARE(t1.cellAlignment(5, 2), ResultGrid::AlignCentreCentre);
+    for (int n = 2; n <= 5; ++n)
+        QVERIFY(grid(n).TextMatrix(grid(n).Rows() - 1, 0) != QLatin1String("Total"));
+}
+
+void TestResultsPage::highUtilisationIsRed()
+{
+    showResults();
+    ResultGrid &t2 = grid(2);
+    const QColor normal = t2.cellForeColor(1, 2);
+    const QList<bool> red{true, true, false, false, false, false, false, true, false};
+    for (int station = 0; station < 9; ++station)
+        QCOMPARE(t2.cellForeColor(station + 1, 1) == QColor(Qt::red), red[station]);
+    QVERIFY(normal != QColor(Qt::red));
+
+    selectPhysicians(1); // 79 in the cell that held 80
+    showResults();
+    QVERIFY(t2.cellForeColor(1, 1) != QColor(Qt::red));
+    QVERIFY(t2.cellForeColor(2, 1) == QColor(Qt::red));
+}
+
+void TestResultsPage::showingTwiceGivesTheSameGrids()
+{
+    showResults();
+    QList<QStringList> first;
+    for (int n = 1; n <= 6; ++n) {
+        QStringList cells;
+        for (int row = 0; row < grid(n).Rows(); ++row)
+            for (int col = 0; col < grid(n).Cols(); ++col)
+                cells << grid(n).TextMatrix(row, col);
+        first << cells;
+    }
+    m_fixture->find<TabStrip>(QStringLiteral("Tabs"))->select(1);
+    showResults();
+    showResults();
+    for (int n = 1; n <= 6; ++n) {
+        QStringList cells;
+        for (int row = 0; row < grid(n).Rows(); ++row)
+            for (int col = 0; col < grid(n).Cols(); ++col)
+                cells << grid(n).TextMatrix(row, col);
+        QCOMPARE(cells, first[n - 1]);
+    }
+}
+
+void TestResultsPage::figures()
+{
+    showResults();
+    QCOMPARE(figure("lblMaxPeople"), QStringLiteral("1234"));
+    QCOMPARE(figure("lblStaffPerShift_0"), QStringLiteral("14.0"));
+    QCOMPARE(figure("lblStaffPerShift_1"), QStringLiteral("18"));
+    selectPhysicians(1);
+    showResults();
+    QCOMPARE(figure("lblMaxPeople"), QStringLiteral("1236"));
+    QCOMPARE(figure("lblStaffPerShift_1"), QStringLiteral("19"));
+}
+
+void TestResultsPage::unknownScenarioClearsThePage()
+{
+    showResults();
+    QCOMPARE(grid(1).Rows(), 11);
+    // 4 physicians and 12 nurses are both offered, but no row combines them.
+    selectPhysicians(1);
+    m_fixture->find<QComboBox>(QStringLiteral("cboResources_1"))->setCurrentIndex(1);
+    m_fixture->find<TabStrip>(QStringLiteral("ReportTabs"))->select(2);
+    showResults();
+    QCOMPARE(m_fixture->dialogs().messages.size(), 1);
+    QCOMPARE(m_fixture->dialogs().messages[0].text, QStringLiteral("Unable to find corresponding results in the table!"));
+    QCOMPARE(m_fixture->dialogs().messages[0].title, QString());
+    QCOMPARE(m_fixture->dialogs().messages[0].icon, Dialogs::Icon::None);
+    for (int n = 1; n <= 6; ++n)
+        QCOMPARE(grid(n).Rows(), 1);
+    QCOMPARE(grid(1).TextMatrix(0, 1), QStringLiteral("Physicians"));
+    QCOMPARE(figure("lblMaxPeople"), QStringLiteral("0000"));
+    QCOMPARE(figure("lblStaffPerShift_0"), QStringLiteral("0000"));
+    QCOMPARE(m_fixture->find<TabStrip>(QStringLiteral("ReportTabs"))->selectedIndex(), 0);
+}
+
+void TestResultsPage::changedDataFileIsReportedNotShown()
+{
+    QFile::remove(m_fixture->table()->filename());
+    DataFileWriter::write(m_fixture->folder(), QStringLiteral("Rostrel.csv"),
+                          DataFileWriter::crlf({Row().input(9, "9").line()}));
+    showResults();
+    QCOMPARE(m_fixture->dialogs().messages.size(), 1);
+    QVERIFY(m_fixture->dialogs().messages[0].text.contains(QStringLiteral("has changed")));
+    QCOMPARE(grid(1).Rows(), 1);
+}
+
+void TestResultsPage::emptyDataFileShowsEmptyTables()
+{
+    MainWindowFixture empty{QByteArray()};
+    empty.find<TabStrip>(QStringLiteral("Tabs"))->select(4);
+    QCOMPARE(empty.dialogs().messages.size(), 1);
+    QCOMPARE(empty.find<ResultGrid>(QStringLiteral("T6"))->Rows(), 1);
+}
+
+QTEST_MAIN(TestResultsPage)
+#include "tst_resultspage.moc"

@@ -1,0 +1,153 @@
+#include "DataFileWriter.h"
+#include "MainWindowFixture.h"
+#include "table/clsTable.h"
+#include "ui/TabStrip.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QTest>
+
+using DataFileWriter::Row;
+
+class TestEntryPages : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void startsAtFirstRowWithSixInputsOpen();
+    void listsKeepFileOrder();
+    void totalsFollowEveryResourceChange_data();
+    void totalsFollowEveryResourceChange();
+    void percentageChangeLeavesPrintAlone();
+    void resetUndoesChanges();
+    void hugeClinicTotalsDoNotWrap();
+
+private:
+    static QComboBox *list(const MainWindowFixture &fixture, const char *name, int index)
+    {
+        return fixture.find<QComboBox>(QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(index));
+    }
+    static QString caption(const MainWindowFixture &fixture, const char *name, int index)
+    {
+        return fixture.find<QLabel>(QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(index))->text();
+    }
+};
+
+void TestEntryPages::startsAtFirstRowWithSixInputsOpen()
+{
+    MainWindowFixture fixture(DataFileWriter::crlf({Row().line(), Row().input(1, "N").input(9, "4").line()}));
+    frmMain &window = fixture.window();
+    QCOMPARE(window.buildScenarioKey(), QByteArray("YYYYYYYYY#*%R\"%\"4*"));
+    QVERIFY(!window.isDirty());
+    const QList<int> enabledResources{0, 1, 2, 5, 11};
+    for (int i = 0; i < 14; ++i) {
+        QCOMPARE(list(fixture, "cboResources", i)->isEnabled(), enabledResources.contains(i));
+        QCOMPARE(list(fixture, "cboResources", i)->currentIndex(), 0);
+    }
+    for (int i = 0; i < 4; ++i)
+        QCOMPARE(list(fixture, "cboPercentages", i)->isEnabled(), i == 2);
+    QCOMPARE(list(fixture, "cboPercentages", 3)->currentText(), QStringLiteral("10%"));
+    QCOMPARE(caption(fixture, "lblSummary", 5), QStringLiteral("Yes"));
+    QCOMPARE(caption(fixture, "lblSummaryTotal", 0), QStringLiteral("18"));
+    QCOMPARE(caption(fixture, "lblSummaryTotal", 1), QStringLiteral("36"));
+    QVERIFY(!fixture.find<QLabel>(QStringLiteral("lblSummary_3"))->isVisibleTo(&window));
+}
+
+void TestEntryPages::listsKeepFileOrder()
+{
+    MainWindowFixture fixture(DataFileWriter::crlf(
+        {Row().input(9, "5").input(7, "N").line(), Row().input(9, "3").line(), Row().input(9, "5").line()}));
+    QComboBox *physicians = list(fixture, "cboResources", 0);
+    QCOMPARE(physicians->itemText(0), QStringLiteral("5"));
+    QCOMPARE(physicians->itemText(1), QStringLiteral("3"));
+    QCOMPARE(physicians->count(), 2);
+    QComboBox *witness = list(fixture, "cboResources", 11);
+    QCOMPARE(witness->itemText(0), QStringLiteral("No"));
+    QCOMPARE(witness->itemText(1), QStringLiteral("Yes"));
+    QCOMPARE(list(fixture, "cboResources", 4)->count(), 1);
+}
+
+void TestEntryPages::totalsFollowEveryResourceChange_data()
+{
+    QTest::addColumn<QByteArrayList>("staffAndShifts");
+    QTest::addColumn<QStringList>("totals");     // lblTotals 0 to 3
+    QTest::addColumn<QStringList>("summary");    // lblSummaryTotal 0 and 1
+    QTest::newRow("3/10/5, 2 shifts") << QByteArrayList{"3", "10", "5", "2"}
+                                      << QStringList{"6", "20", "10", "36"} << QStringList{"18", "36"};
+    QTest::newRow("no shifts") << QByteArrayList{"3", "10", "5", "0"} << QStringList{"0", "0", "0", "0"}
+                               << QStringList{"18", "0"};
+    QTest::newRow("2.5 shifts count 2") << QByteArrayList{"3", "10", "5", "2.5"}
+                                        << QStringList{"6", "20", "10", "36"} << QStringList{"18", "36"};
+    QTest::newRow("3.5 shifts count 4") << QByteArrayList{"3", "10", "5", "3.5"}
+                                        << QStringList{"12", "40", "20", "72"} << QStringList{"18", "72"};
+    QTest::newRow("half staff") << QByteArrayList{"1.5", "10", "5", "3"} << QStringList{"4.5", "30", "15", "50"}
+                                << QStringList{"16.5", "50"};
+}
+
+void TestEntryPages::totalsFollowEveryResourceChange()
+{
+    QFETCH(QByteArrayList, staffAndShifts);
+    QFETCH(QStringList, totals);
+    QFETCH(QStringList, summary);
+    Row changed;
+    for (int i = 0; i < 3; ++i)
+        changed.input(9 + i, staffAndShifts[i]);
+    changed.input(13, staffAndShifts[3]);
+    const Row first = Row().input(9, "2").input(10, "8").input(11, "4").input(13, "1");
+    MainWindowFixture fixture(DataFileWriter::crlf({first.line(), changed.line()}));
+    QAction *print = fixture.find<QAction>(QStringLiteral("tbToolBar_Print"));
+    fixture.find<TabStrip>(QStringLiteral("Tabs"))->select(4);
+    QVERIFY(print->isEnabled());
+
+    // The locked shifts list can only change by program: that runs the same handler.
+    list(fixture, "cboResources", 3)->setCurrentIndex(1);
+    for (int i = 0; i < 3; ++i)
+        list(fixture, "cboResources", i)->setCurrentIndex(1);
+    for (int i = 0; i < 4; ++i)
+        QCOMPARE(caption(fixture, "lblTotals", i), totals[i]);
+    QCOMPARE(caption(fixture, "lblSummaryTotal", 0), summary[0]);
+    QCOMPARE(caption(fixture, "lblSummaryTotal", 1), summary[1]);
+    QCOMPARE(caption(fixture, "lblSummary", 3), QString::fromLatin1(staffAndShifts[3]));
+    QVERIFY(fixture.window().isDirty());
+    QVERIFY(!print->isEnabled());
+    QVERIFY(!fixture.find<QAction>(QStringLiteral("mnuFilePrint"))->isEnabled());
+}
+
+void TestEntryPages::percentageChangeLeavesPrintAlone()
+{
+    MainWindowFixture fixture(DataFileWriter::crlf({Row().line(), Row().input(16, "30").input(1, "N").line()}));
+    fixture.find<TabStrip>(QStringLiteral("Tabs"))->select(4);
+    list(fixture, "cboPercentages", 2)->setCurrentIndex(1);
+    QVERIFY(fixture.window().isDirty());
+    QVERIFY(fixture.find<QAction>(QStringLiteral("tbToolBar_Print"))->isEnabled());
+
+    list(fixture, "cboResources", 5)->setCurrentIndex(1);
+    QCOMPARE(caption(fixture, "lblSummary", 5), QStringLiteral("No"));
+    QVERIFY(!fixture.find<QAction>(QStringLiteral("tbToolBar_Print"))->isEnabled());
+}
+
+void TestEntryPages::resetUndoesChanges()
+{
+    MainWindowFixture fixture(DataFileWriter::crlf({Row().line(), Row().input(5, "N").input(10, "12").line()}));
+    list(fixture, "cboResources", 1)->setCurrentIndex(1);
+    list(fixture, "cboResources", 9)->setCurrentIndex(1);
+    QCOMPARE(caption(fixture, "lblSummary", 9), QStringLiteral("No"));
+    fixture.window().resetScenario();
+    QVERIFY(!fixture.window().isDirty());
+    QCOMPARE(caption(fixture, "lblSummary", 9), QStringLiteral("Yes"));
+    QCOMPARE(caption(fixture, "lblSummary", 1), QStringLiteral("10"));
+    QVERIFY(!list(fixture, "cboResources", 9)->isEnabled());
+    QVERIFY(list(fixture, "cboResources", 1)->isEnabled());
+}
+
+void TestEntryPages::hugeClinicTotalsDoNotWrap()
+{
+    MainWindowFixture fixture(
+        DataFileWriter::crlf({Row().input(9, "200").input(10, "200").input(11, "200").input(13, "100").line()}));
+    QCOMPARE(caption(fixture, "lblSummaryTotal", 1), QStringLiteral("60000"));
+    QCOMPARE(caption(fixture, "lblTotals", 0), QStringLiteral("20000"));
+}
+
+QTEST_MAIN(TestEntryPages)
+#include "tst_entrypages.moc"
