@@ -7,6 +7,8 @@
 #include "TabStrip.h"
 #include "Twips.h"
 #include "app/Dialogs.h"
+#include "report/PrintCommands.h"
+#include "report/ReportContent.h"
 #include "results/ResultsPage.h"
 #include "scenario/EntryPages.h"
 #include "scenario/ScenarioCommands.h"
@@ -96,6 +98,7 @@ void frmMain::createActions()
     m_mnuFileSaveAs = action("mnuFileSaveAs", "Save &As...");
     m_mnuFilePageSetup = action("mnuFilePageSetup", "Prin&ter Setup");
     m_mnuFilePrint = action("mnuFilePrint", "&Print...");
+    m_mnuFileExportPdf = action("mnuFileExportPdf", "Export Report as PDF...");
     m_mnuFileExit = action("mnuFileExit", "E&xit");
     m_mnuHelpContents = action("mnuHelpContents", "&Contents");
     m_mnuHelpSearchForHelpOn = action("mnuHelpSearchForHelpOn", "&Search For Help On...");
@@ -113,7 +116,7 @@ void frmMain::createMenus()
     file->addSeparator();
     file->addActions({m_mnuFileSave, m_mnuFileSaveAs});
     file->addSeparator();
-    file->addActions({m_mnuFilePageSetup, m_mnuFilePrint});
+    file->addActions({m_mnuFilePageSetup, m_mnuFilePrint, m_mnuFileExportPdf});
     file->addSeparator();
     file->addAction(m_mnuFileExit);
 
@@ -256,6 +259,11 @@ void frmMain::createCentralArea()
     connect(m_mnuFileSave, &QAction::triggered, m_scenarioCommands.get(), &ScenarioCommands::fileSave);
     connect(m_mnuFileSaveAs, &QAction::triggered, m_scenarioCommands.get(), &ScenarioCommands::fileSaveAs);
 
+    m_printCommands = std::make_unique<PrintCommands>(m_dialogs, [this] { return reportContent(); });
+    connect(m_mnuFilePageSetup, &QAction::triggered, m_printCommands.get(), &PrintCommands::printerSetup);
+    connect(m_mnuFilePrint, &QAction::triggered, m_printCommands.get(), &PrintCommands::print);
+    connect(m_mnuFileExportPdf, &QAction::triggered, m_printCommands.get(), &PrintCommands::exportPdf);
+
     // Front to back: the buttons, the pages, the tab strip, the picture, the two bands.
     for (QFrame *shape : m_shapes)
         shape->lower();
@@ -351,6 +359,24 @@ void frmMain::setPrintEnabled(bool enabled)
 {
     toolButton(QStringLiteral("Print"))->setEnabled(enabled);
     m_mnuFilePrint->setEnabled(enabled);
+    m_mnuFileExportPdf->setEnabled(enabled);
+}
+
+ReportContent frmMain::reportContent() const
+{
+    ReportContent content;
+    content.scenarioPath = scenarioPath();
+    for (int i = 0; i < EntryControls::ResourceCount; ++i)
+        content.resources[i] = m_entryPages->resourceText(i);
+    for (int i = 0; i < EntryControls::PercentageCount; ++i)
+        content.percentages[i] = m_entryPages->percentageText(i);
+    content.totalStaffPerShift = m_entryPages->summaryTotalCaption(0);
+    content.totalStaffPer24Hours = m_entryPages->summaryTotalCaption(1);
+    content.maxPeople = m_resultsPage->maxPeopleCaption();
+    content.staffUsed = m_resultsPage->staffUsedCaption();
+    for (int i = 0; i < ResultsPage::GridCount; ++i)
+        content.grids[i] = &m_resultsPage->grid(i);
+    return content;
 }
 
 void frmMain::selectFirstTabs()

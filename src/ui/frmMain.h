@@ -20,6 +20,8 @@ class TabStrip;
 class EntryPages;
 class ResultsPage;
 class ScenarioCommands;
+class PrintCommands;
+struct ReportContent;
 
 // The one working window: toolbar, menus, the five pages behind the tab strip, the Next Page
 // and hint buttons, and the status bar. The pages' contents live in their own classes; this
@@ -55,6 +57,8 @@ public:
     void showResults();
 
     void toolbarButtonClicked(const QString &key);
+    ReportContent reportContent() const;
+    PrintCommands &printCommands() const { return *m_printCommands; }
     int currentPage() const { return m_currentPage; }
 
 protected:
@@ -102,6 +106,7 @@ private:
     QAction *m_mnuFileSaveAs = nullptr;
     QAction *m_mnuFilePageSetup = nullptr;
     QAction *m_mnuFilePrint = nullptr;
+    QAction *m_mnuFileExportPdf = nullptr;
     QAction *m_mnuFileExit = nullptr;
     QAction *m_mnuHelpContents = nullptr;
     QAction *m_mnuHelpSearchForHelpOn = nullptr;
@@ -110,4 +115,5 @@ private:
     std::unique_ptr<EntryPages> m_entryPages;
     std::unique_ptr<ResultsPage> m_resultsPage;
     std::unique_ptr<ScenarioCommands> m_scenarioCommands;
+    std::unique_ptr<PrintCommands> m_printCommands;
 };

@@ -20,10 +20,13 @@ QString ScriptedDialogs::getSaveFileName(const QString &title, const QString &fi
     return nextSaveNames.isEmpty() ? QString() : nextSaveNames.dequeue();
 }
 
-bool ScriptedDialogs::showPrintDialog(QPrinter &, const QString &title)
+bool ScriptedDialogs::showPrintDialog(QPrinter &printer, const QString &title)
 {
     printDialogTitles.append(title);
-    return !nextPrintConfirms.isEmpty() && nextPrintConfirms.dequeue();
+    const bool confirmed = !nextPrintConfirms.isEmpty() && nextPrintConfirms.dequeue();
+    if (confirmed && choosePrinter)
+        choosePrinter(printer);
+    return confirmed;
 }
 
 void ScriptedDialogs::beep()

@@ -6,6 +6,8 @@
 #include <QQueue>
 #include <QString>
 
+#include <functional>
+
 // Answers every dialog from a script and records what the program showed.
 class ScriptedDialogs final : public Dialogs
 {
@@ -28,6 +30,8 @@ public:
     QQueue<QString> nextSaveNames;   // default: cancelled
     QQueue<bool> nextPrintConfirms;  // default: cancelled
     bool programsStart = true;
+    // Runs on the printer of a confirmed print dialog, e.g. to send the output to a file.
+    std::function<void(QPrinter &)> choosePrinter;
 
     Answer showMessage(const Message &message) override;
     QString getOpenFileName(const QString &title, const QString &filter) override;

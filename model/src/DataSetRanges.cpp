@@ -1,0 +1,47 @@
+#include "DataSetRanges.h"
+
+namespace rostrel::model {
+
+Scenario scenarioFromKey(const KeyFieldValues &key)
+{
+    Scenario scenario;
+    for (int field = 0; field < kStationCount; ++field)
+        scenario.supported[indexOf(kInputOrder[field])] = key[field] != 0;
+    for (StaffType type : kAllStaffTypes)
+        scenario.staffPerShift[indexOf(type)] = key[kFirstStaffField + indexOf(type)];
+    scenario.roomSeats = key[kRoomSeatsField];
+    scenario.shifts = key[kShiftsField];
+    scenario.turnedAwayPercent = key[kTurnedAwayField];
+    scenario.treatedElsewherePercent = key[kTreatedElsewhereField];
+    scenario.screenerPercent = key[kScreenerField];
+    scenario.evaluatorPercent = key[kEvaluatorField];
+    return scenario;
+}
+
+ScenarioOdometer::ScenarioOdometer(const DataSetRanges &ranges)
+    : m_ranges(ranges)
+{
+    for (int field = 0; field < kKeyFieldCount; ++field) {
+        const std::vector<int> &values = ranges.values[field];
+        if (values.empty())
+            m_hasScenario = false;
+        else
+            m_key[field] = values.front();
+    }
+}
+
+bool ScenarioOdometer::advance()
+{
+    for (int field = kKeyFieldCount - 1; field >= 0; --field) {
+        const std::vector<int> &values = m_ranges.values[field];
+        if (++m_position[field] < values.size()) {
+            m_key[field] = values[m_position[field]];
+            return true;
+        }
+        m_position[field] = 0;
+        m_key[field] = values.front();
+    }
+    return false;
+}
+
+} // namespace rostrel::model

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "ClinicModel.h"
+#include "DataSetRanges.h"
+
+#include <cstdint>
+#include <ostream>
+
+namespace rostrel::model {
+
+// Writes the data file: one line for every scenario the ranges describe, in forEachScenario's
+// order. Returns the number of lines; throws std::ios_base::failure when writing fails.
+std::int64_t writeDataSet(const ClinicModel &model, const DataSetRanges &ranges, std::ostream &out);
+
+} // namespace rostrel::model

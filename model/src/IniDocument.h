@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace rostrel::model {
+
+struct IniEntry
+{
+    std::string key;
+    std::string value;
+    int line = 0;
+};
+
+struct IniSection
+{
+    std::string name;
+    int line = 0;
+    std::vector<IniEntry> entries;
+};
+
+// Reads "[section]" headings and "key = value" lines; blank lines and lines starting with
+// '#' or ';' are skipped, and so is a UTF-8 byte-order mark. Throws ParameterError for any other line, for a key outside a
+// section and for a section or key given twice.
+std::vector<IniSection> parseIni(std::string_view text, std::string_view source);
+
+} // namespace rostrel::model

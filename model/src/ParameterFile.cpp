@@ -1,0 +1,176 @@
+#include "ParameterFile.h"
+
+#include "IniDocument.h"
+#include "ParameterError.h"
+#include "SectionReader.h"
+#include "ValueText.h"
+
+#include <algorithm>
+#include <fstream>
+#include <functional>
+#include <sstream>
+
+namespace rostrel::model {
+
+namespace {
+
+constexpr std::array<std::string_view, kStationCount> kStationNames = {
+    "triage", "orientation", "form_help", "referral", "screener", "evaluator", "vaccinator", "witness", "exit_review",
+};
+
+constexpr std::array<std::string_view, kStaffTypeCount> kStaffTypeNames = {"physician", "nurse", "other"};
+
+constexpr std::array<std::string_view, kKeyFieldCount - kStationCount> kNumberFieldNames = {
+    "physicians", "nurses", "other_staff", "room_seats", "shifts", "turned_away_percent",
+    "treated_elsewhere_percent", "screener_percent", "evaluator_percent",
+};
+
+// The data file stores each number of a key as one byte, value + 32.
+constexpr int kLargestKeyNumber = 223;
+// These limits keep the exact capacity arithmetic within 64 bits.
+constexpr Thousandths kOneDayOfMinutes = 24 * 60 * 1000;
+constexpr Thousandths kLargestFamily = 20 * 1000;
+
+StaffMask readStaffTypes(SectionReader &reader)
+{
+    const IniEntry &entry = reader.require("staff");
+    StaffMask staff = 0;
+    for (std::string_view name : splitList(entry.value)) {
+        const auto found = std::find(kStaffTypeNames.begin(), kStaffTypeNames.end(), name);
+        if (found == kStaffTypeNames.end())
+            reader.fail(entry, "lists " + quoted(name) + "; the staff types are physician, nurse and other");
+        staff |= maskOf(kAllStaffTypes[found - kStaffTypeNames.begin()]);
+    }
+    return staff;
+}
+
+StationParameters readOrientation(SectionReader &reader)
+{
+    StationParameters parameters;
+    parameters.staff = readStaffTypes(reader);
+    const IniEntry &session = reader.require("session_minutes");
+    parameters.minutesPerFamily = reader.decimal(session);
+    if (parameters.minutesPerFamily == 0)
+        reader.fail(session, "must be more than 0");
+    reader.requireAtMost(session, parameters.minutesPerFamily, kOneDayOfMinutes, "1440, a day");
+    return parameters;
+}
+
+StationParameters readCounter(SectionReader &reader, Thousandths peoplePerFamily)
+{
+    StationParameters parameters;
+    parameters.staff = readStaffTypes(reader);
+    parameters.minutesPerFamily = reader.optionalDecimal("minutes_per_family");
+    parameters.minutesPerPerson = reader.optionalDecimal("minutes_per_person");
+    const Thousandths perFamily = parameters.minutesPerFamily + parameters.minutesPerPerson * peoplePerFamily / 1000;
+    if (perFamily == 0)
+        reader.failSection("needs minutes_per_family or minutes_per_person above 0");
+    if (perFamily > kOneDayOfMinutes)
+        reader.failSection("serves a family for more than a day; check its minutes");
+    return parameters;
+}
+
+ClinicParameters readClinic(SectionDirectory &directory)
+{
+    ClinicParameters clinic;
+    SectionReader &families = directory.section("families");
+    const IniEntry &familySize = families.require("people_per_family");
+    clinic.peoplePerFamily = families.decimal(familySize);
+    if (clinic.peoplePerFamily < 1000)
+        families.fail(familySize, "must be at least 1");
+    families.requireAtMost(familySize, clinic.peoplePerFamily, kLargestFamily, "20");
+    const IniEntry &formHelp = families.require("form_help_percent");
+    clinic.formHelpPercent = families.wholeNumber(formHelp);
+    families.requireAtMost(formHelp, clinic.formHelpPercent, 100, "100");
+
+    SectionReader &planning = directory.section("planning");
+    const IniEntry &target = planning.require("target_utilisation_percent");
+    clinic.targetUtilisationPercent = planning.decimal(target);
+    if (clinic.targetUtilisationPercent == 0 || clinic.targetUtilisationPercent >= 100'000)
+        planning.fail(target, "must be above 0 and below 100: at 100% the queue grows without end");
+
+    for (Station station : kAllStations) {
+        SectionReader &reader = directory.section(kStationNames[indexOf(station)]);
+        clinic.stations[indexOf(station)] =
+            station == Station::Orientation ? readOrientation(reader) : readCounter(reader, clinic.peoplePerFamily);
+    }
+    return clinic;
+}
+
+std::vector<int> readStationChoices(const SectionReader &reader, const IniEntry &entry)
+{
+    std::vector<int> choices;
+    for (std::string_view item : splitList(entry.value)) {
+        if (item != "Y" && item != "N")
+            reader.fail(entry, "lists " + quoted(item) + "; a station is Y or N");
+        choices.push_back(item == "Y" ? 1 : 0);
+    }
+    // Y before N: the first row, the program's default, runs the station.
+    std::sort(choices.begin(), choices.end(), std::greater<>());
+    choices.erase(std::unique(choices.begin(), choices.end()), choices.end());
+    return choices;
+}
+
+std::vector<int> readNumbers(const SectionReader &reader, const IniEntry &entry)
+{
+    std::vector<int> numbers;
+    for (std::string_view item : splitList(entry.value)) {
+        const std::optional<NumberRange> range = parseNumberRange(item);
+        if (!range)
+            reader.fail(entry, "lists " + quoted(item) + "; write a number, \"A to B\" or \"A to B step S\"");
+        reader.requireAtMost(entry, range->last, kLargestKeyNumber, "223, the largest the data file can hold");
+        const std::vector<int> values = range->values();
+        numbers.insert(numbers.end(), values.begin(), values.end());
+    }
+    // Ascending: the program offers each input's values in the order they first appear.
+    std::sort(numbers.begin(), numbers.end());
+    numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
+    return numbers;
+}
+
+DataSetRanges readDataSet(SectionReader &reader)
+{
+    DataSetRanges ranges;
+    std::array<const IniEntry *, kKeyFieldCount> entries{};
+    for (int field = 0; field < kStationCount; ++field) {
+        entries[field] = &reader.require(kStationNames[indexOf(kInputOrder[field])]);
+        ranges.values[field] = readStationChoices(reader, *entries[field]);
+    }
+    for (int field = kStationCount; field < kKeyFieldCount; ++field) {
+        entries[field] = &reader.require(kNumberFieldNames[field - kStationCount]);
+        ranges.values[field] = readNumbers(reader, *entries[field]);
+    }
+
+    const auto largest = [&](int field) { return ranges.values[field].back(); };
+    if (ranges.values[kShiftsField].front() == 0)
+        reader.fail(*entries[kShiftsField], "must be at least 1");
+    for (int field : {kTurnedAwayField, kTreatedElsewhereField, kScreenerField, kEvaluatorField})
+        reader.requireAtMost(*entries[field], largest(field), 100, "100");
+    if (largest(kTurnedAwayField) + largest(kTreatedElsewhereField) > 100)
+        reader.fail(*entries[kTreatedElsewhereField], "plus turned_away_percent can come to more than 100");
+    return ranges;
+}
+
+} // namespace
+
+ParameterSet parseParameters(std::string_view text, std::string_view source)
+{
+    const std::vector<IniSection> sections = parseIni(text, source);
+    SectionDirectory directory(sections, source);
+    ClinicParameters clinic = readClinic(directory);
+    DataSetRanges dataSet = readDataSet(directory.section("data_set"));
+    directory.rejectUnknownSectionsAndKeys();
+    return {std::move(clinic), std::move(dataSet)};
+}
+
+ParameterSet readParameterFile(const std::filesystem::path &path)
+{
+    std::ifstream file(path, std::ios::binary);
+    if (!file)
+        throw ParameterError(path.string(), "cannot be opened");
+    std::ostringstream text;
+    text << file.rdbuf();
+    return parseParameters(text.str(), path.string());
+}
+
+} // namespace rostrel::model

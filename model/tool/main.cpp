@@ -1,0 +1,62 @@
+#include "ClinicModel.h"
+#include "CommandLine.h"
+#include "DataSetWriter.h"
+#include "ParameterFile.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+
+namespace {
+
+using namespace rostrel::model;
+
+// Writes beside the target and renames, so that a failed run never leaves a partial data file
+// that a build would take as up to date.
+std::int64_t writeDataFile(const ParameterSet &parameters, const std::filesystem::path &target)
+{
+    std::filesystem::path partial = target;
+    partial += ".partial";
+    try {
+        std::int64_t rows = 0;
+        {
+            std::ofstream out(partial, std::ios::binary | std::ios::trunc);
+            if (!out)
+                throw std::ios_base::failure("cannot create " + partial.string());
+            rows = writeDataSet(ClinicModel(parameters.clinic), parameters.dataSet, out);
+        }
+        std::filesystem::rename(partial, target);
+        return rows;
+    } catch (...) {
+        std::error_code ignored;
+        std::filesystem::remove(partial, ignored);
+        throw;
+    }
+}
+
+int run(const CommandLine &commandLine)
+{
+    if (commandLine.helpRequested) {
+        std::cout << usageText();
+        return 0;
+    }
+    const ParameterSet parameters = readParameterFile(commandLine.parameterFile);
+    const std::int64_t rows = writeDataFile(parameters, commandLine.outputFile);
+    std::cout << "rostrel-model: wrote " << rows << " scenarios to " << commandLine.outputFile.string() << '\n';
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    try {
+        return run(parseCommandLine(std::vector<std::string_view>(argv + 1, argv + argc)));
+    } catch (const UsageError &error) {
+        std::cerr << "rostrel-model: " << error.what() << '\n' << usageText();
+        return 2;
+    } catch (const std::exception &error) {
+        std::cerr << "rostrel-model: " << error.what() << '\n';
+        return 1;
+    }
+}

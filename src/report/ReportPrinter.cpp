@@ -1,0 +1,199 @@
+#include "ReportPrinter.h"
+
+#include "GridPrinting.h"
+#include "PrintSurface.h"
+#include "ReportContent.h"
+#include "table/Numbers.h"
+
+namespace {
+
+using Ending = PrintSurface::Ending;
+
+const QString Rule(85, QLatin1Char('_'));
+const QString IconPicture = QStringLiteral(":/images/app-icon.svg");
+const QString DiagramPicture = QStringLiteral(":/images/station-diagram.svg");
+
+QChar separatorIn(const QString &format, QChar fallback)
+{
+    for (const QChar c : format) {
+        if (!c.isLetter() && !c.isSpace())
+            return c;
+    }
+    return fallback;
+}
+
+void printAt(PrintSurface &printer, double x, double y, const QString &text)
+{
+    printer.CurrentX = x;
+    printer.CurrentY = y;
+    printer.print(text, Ending::EndLine);
+}
+
+void printAtX(PrintSurface &printer, double x, const QString &text)
+{
+    printer.CurrentX = x;
+    printer.print(text, Ending::EndLine);
+}
+
+} // namespace
+
+ReportPrinter::ReportPrinter(Clock clock, QLocale locale)
+    : m_clock(std::move(clock))
+    , m_locale(std::move(locale))
+{
+}
+
+QString ReportPrinter::headerTimestamp() const
+{
+    const QChar date = separatorIn(m_locale.dateFormat(QLocale::ShortFormat), QLatin1Char('/'));
+    const QChar time = separatorIn(m_locale.timeFormat(QLocale::ShortFormat), QLatin1Char(':'));
+    const QDateTime now = m_clock();
+    return now.toString(QStringLiteral("MM%1dd%1yy  HH%2mm").arg(date, time));
+}
+
+void ReportPrinter::printReport(PrintSurface &printer, const ReportContent &content)
+{
+    m_pageNumber = 0;
+    printPageHeader(printer, LeftMargin, content.scenarioPath);
+    printScenarioPage(printer, LeftMargin, content);
+    printer.newPage();
+    printResultsPage(printer, content);
+    printer.newPage();
+    printTablesPage(printer, content);
+    printer.endDoc();
+}
+
+void ReportPrinter::printPageHeader(PrintSurface &printer, double margin, const QString &scenarioPath)
+{
+    printer.setFontBold(false);
+    printer.CurrentX = margin;
+    printer.CurrentY = 500;
+    printer.setFontName(QStringLiteral("Arial"));
+    printer.setFontSize(12);
+    printer.print(QStringLiteral("Tarnell/Wexmoor Rostrel v2.0"), Ending::EndLine);
+    const double secondLine = printer.CurrentY;
+
+    printer.setFontBold(true);
+    printAtX(printer, margin, QStringLiteral("Scenario: ") + scenarioPath);
+
+    printer.CurrentY = secondLine;
+    printer.setFontBold(false);
+    printer.setFontSize(8);
+    printAtX(printer, 3700, headerTimestamp());
+    ++m_pageNumber;
+    printAtX(printer, 3700, QStringLiteral("Page %1 of 3").arg(m_pageNumber));
+    printer.setFontSize(12);
+    printer.print(QString(), Ending::EndLine);
+}
+
+void ReportPrinter::printScenarioPage(PrintSurface &printer, double margin, const ReportContent &content)
+{
+    printer.setFontSize(10);
+    printer.setFontBold(false);
+    const auto &lists = content.resources;
+
+    const double a = printer.CurrentY;
+    printAt(printer, margin, a, QStringLiteral("Number of physicians per shift: ") + lists[0]);
+    printAt(printer, 2900, a, QStringLiteral("Total staff per shift: ") + content.totalStaffPerShift);
+    const double b = printer.CurrentY;
+    printAt(printer, margin, b, QStringLiteral("Number of nurses per shift: ") + lists[1]);
+    printAt(printer, 2900, b, QStringLiteral("Total staff in 24 hrs: ") + content.totalStaffPer24Hours);
+    printAtX(printer, margin, QStringLiteral("Number of other medical staff per shift: ") + lists[2]);
+    printAtX(printer, margin, QStringLiteral("Orientation room size: ") + lists[13]);
+    printer.print(QString(), Ending::EndLine);
+
+    const QString percentageLabels[] = {
+        QStringLiteral("Percentage of families turned away at triage:"),
+        QStringLiteral("Percentage of families that need to be treated elsewhere:"),
+        QStringLiteral("Percentage of families sent to medical screener:"),
+        QStringLiteral("Percentage of families to see physician evaluator:"),
+    };
+    for (int i = 0; i < 4; ++i) {
+        const double p = printer.CurrentY;
+        printAt(printer, margin, p, percentageLabels[i]);
+        printAt(printer, 2800, p, content.percentages[i]);
+    }
+    printAtX(printer, margin, Rule);
+    printer.print(QString(), Ending::EndLine);
+    printer.print(QString(), Ending::EndLine);
+
+    printer.setFontSize(10);
+    printStationLayout(printer, margin, content);
+}
+
+void ReportPrinter::printStationLayout(PrintSurface &printer, double margin, const ReportContent &content)
+{
+    const double g = Numbers::roundHalfEven(printer.CurrentY);
+    const auto &lists = content.resources;
+    // The icon keeps the size it has in the window's units, taken as device pixels.
+    printer.paintPicture(IconPicture, margin + 3600, g, 480, 480);
+    printAt(printer, margin + 1100, g, QStringLiteral("Triage: ") + lists[4]);
+    printer.paintPicture(DiagramPicture, margin + 1200, printer.CurrentY, 1800, 2000);
+
+    struct Station
+    {
+        double x, y;
+        QString label;
+        double valueX;
+        QString value;
+    };
+    const Station stations[] = {
+        {600, 400, QStringLiteral("Orientation:"), 700, lists[5]},
+        {500, 1100, QStringLiteral("Referral personnel:"), 700, lists[6]},
+        {600, 1400, QStringLiteral("Medical form:"), 600, QStringLiteral("helper: ") + lists[7]},
+        {600, 1850, QStringLiteral("Medical screener:"), 700, lists[8]},
+    };
+    const auto printStation = [&](const Station &station) {
+        printAt(printer, margin + station.x, g + station.y, station.label);
+        printAtX(printer, margin + station.valueX, station.value);
+    };
+    for (const Station &station : stations)
+        printStation(station);
+
+    printAt(printer, margin + 3000, g + 300, QStringLiteral("Orientation:"));
+    printAtX(printer, margin + 3010, QStringLiteral("room size"));
+    printAtX(printer, margin + 3100, lists[13]);
+
+    const Station rightSide[] = {
+        {3000, 700, QStringLiteral("Physician evaluator:"), 3100, lists[9]},
+        {3000, 1400, QStringLiteral("Vaccinator:"), 3100, lists[10]},
+        {3000, 1700, QStringLiteral("Witnesses:"), 3100, lists[11]},
+        {2400, 2100, QStringLiteral("Exit review personnel:"), 2600, lists[12]},
+    };
+    for (const Station &station : rightSide)
+        printStation(station);
+}
+
+void ReportPrinter::printResultsPage(PrintSurface &printer, const ReportContent &content)
+{
+    printPageHeader(printer, LeftMargin, content.scenarioPath);
+    printer.setFontBold(true);
+    printer.setFontSize(14);
+    printAtX(printer, LeftMargin, QStringLiteral("Results:"));
+
+    printer.setFontBold(false);
+    printer.setFontSize(10);
+    printer.CurrentX = LeftMargin;
+    printer.print(QStringLiteral("Maximum number of people that can be treated in a 24-hour period: "), Ending::KeepPosition);
+    printer.setFontBold(true);
+    printer.print(content.maxPeople, Ending::EndLine);
+    printer.setFontBold(false);
+
+    printer.CurrentX = LeftMargin;
+    printer.print(QStringLiteral("Actual number of staff used per shift:  "), Ending::KeepPosition);
+    printer.setFontBold(true);
+    printer.print(content.staffUsed, Ending::EndLine);
+    printer.setFontBold(false);
+    printAtX(printer, LeftMargin, Rule);
+
+    GridPrinting::printGrid(printer, *content.grids[0], LeftMargin, printer.CurrentY + 100);
+    for (int grid : {1, 2})
+        GridPrinting::printGrid(printer, *content.grids[grid], LeftMargin, Numbers::roundHalfEven(printer.CurrentY + 150));
+}
+
+void ReportPrinter::printTablesPage(PrintSurface &printer, const ReportContent &content)
+{
+    printPageHeader(printer, LeftMargin, content.scenarioPath);
+    for (int grid : {3, 4, 5})
+        GridPrinting::printGrid(printer, *content.grids[grid], LeftMargin, Numbers::roundHalfEven(printer.CurrentY + 150));
+}

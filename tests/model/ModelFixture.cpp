@@ -1,0 +1,46 @@
+#include "ModelFixture.h"
+
+#include "ClinicModel.h"
+#include "DataSetWriter.h"
+
+#include <sstream>
+
+namespace ModelFixture {
+
+QString smallClinicPath()
+{
+    return QStringLiteral(ROSTREL_MODEL_TEST_DIR "/small-clinic.ini");
+}
+
+QString toolPath()
+{
+    return QStringLiteral(ROSTREL_MODEL_TOOL);
+}
+
+rostrel::model::ParameterSet smallClinic()
+{
+    return rostrel::model::readParameterFile(smallClinicPath().toStdString());
+}
+
+QByteArray dataFile(const rostrel::model::ParameterSet &parameters)
+{
+    std::ostringstream out;
+    rostrel::model::writeDataSet(rostrel::model::ClinicModel(parameters.clinic), parameters.dataSet, out);
+    const std::string text = out.str();
+    return QByteArray(text.data(), qsizetype(text.size()));
+}
+
+QByteArrayList lines(const QByteArray &dataFile)
+{
+    QByteArrayList result;
+    qsizetype start = 0;
+    for (qsizetype end = dataFile.indexOf("\r\n"); end >= 0; end = dataFile.indexOf("\r\n", start)) {
+        result.append(dataFile.sliced(start, end - start));
+        start = end + 2;
+    }
+    if (start < dataFile.size())
+        result.append(dataFile.sliced(start));
+    return result;
+}
+
+} // namespace ModelFixture

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "ParameterFile.h"
+
+#include <QByteArray>
+#include <QByteArrayList>
+#include <QString>
+
+// The small clinic that most model tests run on: the shipped assumptions with 144 scenarios.
+namespace ModelFixture {
+
+QString smallClinicPath();
+QString toolPath();
+
+rostrel::model::ParameterSet smallClinic();
+
+// The whole data file for these parameters, as the tool would write it.
+QByteArray dataFile(const rostrel::model::ParameterSet &parameters);
+
+// The data file cut at each CR LF; text after the last one, if any, is the last line.
+QByteArrayList lines(const QByteArray &dataFile);
+
+} // namespace ModelFixture
