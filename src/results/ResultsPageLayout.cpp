@@ -8,6 +8,9 @@
 
 #include <QFrame>
 #include <QLabel>
+#include <QTabBar>
+
+#include <algorithm>
 
 namespace {
 
@@ -69,6 +72,10 @@ void ResultsPage::buildLayout(QFrame &page)
     for (const ResultTab &tab : ResultTabs)
         m_reportTabs->addTab(str(tab.caption), str(tab.key), str(tab.toolTip));
     connect(m_reportTabs, &TabStrip::tabSelected, this, &ResultsPage::resultTabSelected);
+    // Captions come out wider in the substitute face than in the design; the strip widens so
+    // that every tab shows rather than hiding some behind scroll arrows.
+    m_reportTabs->resize(std::max(m_reportTabs->width(), m_reportTabs->tabBar()->sizeHint().width() + 4),
+                         m_reportTabs->height());
 
     for (int i = 0; i < GridCount; ++i) {
         const GridPlace &place = GridPlaces[i];
