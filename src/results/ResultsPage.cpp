@@ -64,29 +64,21 @@ ResultsPage::ResultsPage(QFrame &page, Dialogs &dialogs)
 
 void ResultsPage::setupResultGrids()
 {
-    const QString stationHeader = QStringLiteral("Station description\tPhysicians\tNurses\tOther staff");
+    const auto setUp = [](ResultGrid &grid, const QString &header, std::initializer_list<double> widths, double width) {
+        const QStringList cells = header.split(QLatin1Char('\t'));
+        for (int col = 0; col < cells.size(); ++col)
+            grid.setTextMatrix(0, col, cells[col]);
+        int col = 0;
+        for (double twips : widths)
+            grid.setColWidth(col++, twips);
+        grid.setWidth(width);
+    };
     for (int i = 0; i < 4; ++i) {
-        ResultGrid &grid = *m_grids[i];
-        const QStringList header = stationHeader.split(QLatin1Char('\t'));
-        for (int col = 0; col < 4; ++col)
-            grid.setTextMatrix(0, col, header[col]);
-        const double widths[] = {2300, 1200, 1200, 1400};
-        for (int col = 0; col < 4; ++col)
-            grid.setColWidth(col, widths[col]);
-        grid.setWidth(6100);
+        setUp(*m_grids[i], QStringLiteral("Station description\tPhysicians\tNurses\tOther staff"),
+              {2300, 1200, 1200, 1400}, 6100);
     }
-    ResultGrid &t5 = *m_grids[4];
-    t5.setTextMatrix(0, 0, QStringLiteral("Station description"));
-    t5.setTextMatrix(0, 1, QStringLiteral("Average time"));
-    t5.setColWidth(0, 2300);
-    t5.setColWidth(1, 2000);
-    t5.setWidth(4300);
-    ResultGrid &t6 = *m_grids[5];
-    t6.setTextMatrix(0, 0, QStringLiteral("Position"));
-    t6.setTextMatrix(0, 1, QStringLiteral("Number per shift"));
-    t6.setColWidth(0, 2300);
-    t6.setColWidth(1, 3000);
-    t6.setWidth(5300);
+    setUp(*m_grids[4], QStringLiteral("Station description\tAverage time"), {2300, 2000}, 4300);
+    setUp(*m_grids[5], QStringLiteral("Position\tNumber per shift"), {2300, 3000}, 5300);
 }
 
 void ResultsPage::showResults(clsTable &table, const QByteArray &key, const QString &staffAvailableCaption)
