@@ -2,11 +2,14 @@
 #include "ScriptedDialogs.h"
 #include "app/FontSubstitutions.h"
 #include "app/Module1.h"
+#include "app/ProgressBarIndicator.h"
+#include "app/frmSplash.h"
 #include "table/clsTable.h"
 #include "ui/frmMain.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QProgressBar>
 #include <QSettings>
 #include <QTest>
 
@@ -19,6 +22,7 @@ private Q_SLOTS:
     void missingDataFileEndsWithoutMainWindow();
     void dataFileHandsOverToShownMainWindow();
     void fileWithoutDataRowsStillOpensTheWindow();
+    void splashBarHiddenUntilLoadingStarts();
 
 private:
     QList<frmMain *> mainWindows() const;
@@ -84,6 +88,23 @@ void TestStartup::fileWithoutDataRowsStillOpensTheWindow()
     QCOMPARE(window->findChild<QComboBox *>(QStringLiteral("cboResources_0"))->count(), 0);
     // Empty lists read as 0: blanks for the numbers, nothing for the stations.
     QCOMPARE(window->buildScenarioKey(), QByteArray(9, ' '));
+}
+
+void TestStartup::splashBarHiddenUntilLoadingStarts()
+{
+    frmSplash splash;
+    splash.show();
+    QCOMPARE(splash.size(), QSize(384, 306));
+    QVERIFY(splash.windowFlags() & Qt::FramelessWindowHint);
+    QVERIFY(!splash.pb().isVisible());
+
+    ProgressBarIndicator progress(splash.pb());
+    progress.makeVisible();
+    QVERIFY(splash.pb().isVisible());
+    progress.setValue(42.9f);
+    QCOMPARE(splash.pb().value(), 42);
+    progress.setValue(250.0f); // a file that grew while it was read
+    QCOMPARE(splash.pb().value(), 100);
 }
 
 QTEST_MAIN(TestStartup)
