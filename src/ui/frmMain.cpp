@@ -6,7 +6,11 @@
 #include "StatusClock.h"
 #include "TabStrip.h"
 #include "Twips.h"
+#include "about/frmAbout.h"
 #include "app/Dialogs.h"
+#include "help/ContextHelp.h"
+#include "help/HelpFileSetting.h"
+#include "help/QtHelpViewer.h"
 #include "report/PrintCommands.h"
 #include "report/ReportContent.h"
 #include "results/ResultsPage.h"
@@ -64,6 +68,7 @@ frmMain::frmMain(Dialogs &dialogs, QSettings &settings, QWidget *parent)
     createToolBar();
     createStatusBar();
     createCentralArea();
+    connectHelp();
 
     restorePlacement();
     QCoreApplication::processEvents();
@@ -275,6 +280,17 @@ void frmMain::createCentralArea()
     m_btnHint->raise();
 }
 
+void frmMain::connectHelp()
+{
+    m_helpViewer = std::make_unique<QtHelpViewer>(this);
+    m_contextHelp = std::make_unique<ContextHelp>(this, m_dialogs, *m_helpViewer, HelpFileSetting::read(m_settings));
+    connect(m_btnHint, &QToolButton::clicked, this,
+            [this] { m_contextHelp->hintButton(m_btnHint->property("tag").toString()); });
+    connect(m_mnuHelpContents, &QAction::triggered, this, [this] { m_contextHelp->contents(); });
+    connect(m_mnuHelpSearchForHelpOn, &QAction::triggered, this, [this] { m_contextHelp->search(); });
+    connect(m_mnuHelpAbout, &QAction::triggered, this, [this] { frmAbout::showCentred(this, m_dialogs, m_registry); });
+}
+
 int frmMain::toolbarHeight() const
 {
     return m_toolBar->height();
@@ -403,7 +419,12 @@ void frmMain::toolbarButtonClicked(const QString &key)
         m_mnuFilePrint->trigger();
     else if (key == QLatin1String("Exit"))
         close();
-    // Contact, Help and VersionInfo reach the help viewer once the help is built in.
+    else if (key == QLatin1String("Contact"))
+        m_contextHelp->contactButton(toolButton(key)->property("tag"));
+    else if (key == QLatin1String("Help"))
+        m_contextHelp->helpButton(toolButton(key)->property("tag"));
+    else if (key == QLatin1String("VersionInfo"))
+        m_contextHelp->versionButton(toolButton(key)->property("tag"));
 }
 
 void frmMain::layoutToWindow()

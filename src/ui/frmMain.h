@@ -1,6 +1,7 @@
 #pragma once
 
 #include "HelpContext.h"
+#include "about/IniRegistryReader.h"
 
 #include <QByteArray>
 #include <QMainWindow>
@@ -21,6 +22,8 @@ class EntryPages;
 class ResultsPage;
 class ScenarioCommands;
 class PrintCommands;
+class ContextHelp;
+class QtHelpViewer;
 struct ReportContent;
 
 // The one working window: toolbar, menus, the five pages behind the tab strip, the Next Page
@@ -71,6 +74,7 @@ private:
     void createToolBar();
     void createStatusBar();
     void createCentralArea();
+    void connectHelp();
     void restorePlacement();
     void storePlacement();
     void layoutToWindow();
@@ -116,4 +120,8 @@ private:
     std::unique_ptr<ResultsPage> m_resultsPage;
     std::unique_ptr<ScenarioCommands> m_scenarioCommands;
     std::unique_ptr<PrintCommands> m_printCommands;
+    IniRegistryReader m_registry;
+    // The viewer outlives the operations that use it.
+    std::unique_ptr<QtHelpViewer> m_helpViewer;
+    std::unique_ptr<ContextHelp> m_contextHelp;
 };

@@ -11,6 +11,7 @@
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QTest>
+#include <QTextBrowser>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -32,6 +33,7 @@ private Q_SLOTS:
     void placementDefaultsAndRoundTrip();
     void closingStoresPlacementUnlessMinimised();
     void menusAndToolbarAsDesigned();
+    void helpButtonsOpenTheTopicsOfThePageShown();
 
 private:
     QAction *toolButton(const QString &key) const;
@@ -241,6 +243,28 @@ void TestMainWindow::menusAndToolbarAsDesigned()
     m_fixture->window().show();
     toolButton(QStringLiteral("Exit"))->trigger();
     QVERIFY(!m_fixture->window().isVisible());
+}
+
+void TestMainWindow::helpButtonsOpenTheTopicsOfThePageShown()
+{
+    // The help built beside the test programs, as it lies beside the program.
+    m_fixture->window().show();
+    const auto shownTopic = [&](const QString &key) {
+        toolButton(key)->trigger();
+        auto *browser = m_fixture->window().findChild<QTextBrowser *>(QStringLiteral("helpBrowser"));
+        return browser ? browser->source().fileName() : QStringLiteral("<no help window>");
+    };
+    const QStringList pageTopics{"enter-personnel.html", "enter-activities.html", "enter-families.html",
+                                 "scenario-summary.html", "people-treated.html"};
+    for (int page = 0; page < 5; ++page) {
+        m_tabs->select(page);
+        QCOMPARE(shownTopic(QStringLiteral("Help")), pageTopics[page]);
+    }
+    m_reportTabs->select(5);
+    QCOMPARE(shownTopic(QStringLiteral("Help")), QStringLiteral("others.html"));
+    QCOMPARE(shownTopic(QStringLiteral("VersionInfo")), QStringLiteral("version-others.html"));
+    QCOMPARE(shownTopic(QStringLiteral("Contact")), QStringLiteral("contact.html"));
+    QVERIFY(m_fixture->dialogs().messages.isEmpty());
 }
 
 QTEST_MAIN(TestMainWindow)

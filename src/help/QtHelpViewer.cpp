@@ -1,0 +1,93 @@
+#include "QtHelpViewer.h"
+
+#include "HelpCollection.h"
+#include "HelpWindow.h"
+#include "HintPopup.h"
+#include "PopupTexts.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QHelpEngineCore>
+#include <QHelpLink>
+
+QtHelpViewer::QtHelpViewer(QWidget *owner, QString programFolder)
+    : m_owner(owner)
+    , m_programFolder(std::move(programFolder))
+{
+}
+
+QtHelpViewer::~QtHelpViewer()
+{
+    delete m_popup;
+    delete m_window;
+}
+
+HelpViewer::Error QtHelpViewer::showTopic(int contextId)
+{
+    if (Error error = openCollection())
+        return error;
+    const QList<QHelpLink> topics = m_collection->documentsForIdentifier(QString::number(contextId));
+    if (topics.isEmpty())
+        return QStringLiteral("The help has no topic for context %1.").arg(contextId);
+    window().showPage(topics.first().url);
+    return std::nullopt;
+}
+
+HelpViewer::Error QtHelpViewer::showContents()
+{
+    if (Error error = openCollection())
+        return error;
+    window().showContents();
+    return std::nullopt;
+}
+
+HelpViewer::Error QtHelpViewer::showSearch()
+{
+    if (Error error = openCollection())
+        return error;
+    window().showSearch();
+    return std::nullopt;
+}
+
+HelpViewer::Error QtHelpViewer::showPopup(int popupId, QPoint screenPos)
+{
+    if (Error error = openCollection())
+        return error;
+    const std::optional<QString> text = PopupTexts::find(m_collection->fileData(HelpCollection::popupTexts()), popupId);
+    if (!text)
+        return QStringLiteral("The help has no hint for topic %1.").arg(popupId);
+    if (m_popup)
+        m_popup->close();
+    m_popup = new HintPopup(*text, m_owner);
+    m_popup->showAt(screenPos);
+    return std::nullopt;
+}
+
+HelpViewer::Error QtHelpViewer::openCollection()
+{
+    if (m_collection)
+        return std::nullopt;
+    const QString path = collectionPath();
+    const Error unavailable = QStringLiteral("The help file %1 cannot be opened.").arg(QDir::toNativeSeparators(path));
+    // Asked for a file that is not there, the engine would make an empty collection of it.
+    if (!QFileInfo(path).isFile())
+        return unavailable;
+    auto collection = std::make_unique<QHelpEngineCore>(path);
+    collection->setReadOnly(true);
+    if (!collection->setupData() || collection->registeredDocumentations().isEmpty())
+        return unavailable;
+    m_collection = std::move(collection);
+    return std::nullopt;
+}
+
+HelpWindow &QtHelpViewer::window()
+{
+    if (!m_window)
+        m_window = new HelpWindow(collectionPath(), m_owner);
+    return *m_window;
+}
+
+QString QtHelpViewer::collectionPath() const
+{
+    return QDir(m_programFolder).filePath(HelpCollection::fileName());
+}

@@ -1,0 +1,301 @@
+#include "help/HelpBrowser.h"
+#include "help/HelpCollection.h"
+#include "help/HelpWindow.h"
+#include "help/HintPopup.h"
+#include "help/QtHelpViewer.h"
+
+#include <QDir>
+#include <QFile>
+#include <QHelpContentWidget>
+#include <QHelpSearchQueryWidget>
+#include <QHelpSearchResultWidget>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+
+#include <memory>
+
+// The help as built for the program, copied so that the search index of a test run is
+// written into a folder of its own.
+class TestHelpViewer : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void everyContextIdHasATopic_data();
+    void everyContextIdHasATopic();
+    void topicOpensInTheOneHelpWindow();
+    void topicsFindTheirStyleSheetAndLinks();
+    void unknownIdIsAnError();
+    void everyHintHasItsText_data();
+    void everyHintHasItsText();
+    void hintOfThePageWithoutOneIsAnError();
+    void hintClosesOnClickAndEscape_data();
+    void hintClosesOnClickAndEscape();
+    void newHintReplacesTheOpenOne();
+    void hintTextIsShownAsWritten();
+    void contentsStartAtTheHomePage();
+    void searchFindsTopics();
+    void missingOrBrokenHelpIsAnError_data();
+    void missingOrBrokenHelpIsAnError();
+
+private:
+    HelpWindow *helpWindow() const { return m_owner->findChild<HelpWindow *>(QStringLiteral("HelpWindow")); }
+    HelpBrowser *browser() const { return helpWindow()->findChild<HelpBrowser *>(QStringLiteral("helpBrowser")); }
+    HintPopup *popup() const { return m_owner->findChild<HintPopup *>(QStringLiteral("HintPopup")); }
+
+    QTemporaryDir m_help;
+    std::unique_ptr<QWidget> m_owner;
+    std::unique_ptr<QtHelpViewer> m_viewer;
+};
+
+void TestHelpViewer::initTestCase()
+{
+    QVERIFY(m_help.isValid());
+    for (const char *name : {"RostrelHv20.qhc", "RostrelHv20.qch"}) {
+        const QString file = QString::fromLatin1(name);
+        QVERIFY2(QFile::copy(QDir(QStringLiteral(ROSTREL_BUILT_HELP_DIR)).filePath(file), m_help.filePath(file)),
+                 qPrintable(file));
+    }
+}
+
+void TestHelpViewer::init()
+{
+    m_owner = std::make_unique<QWidget>();
+    m_viewer = std::make_unique<QtHelpViewer>(m_owner.get(), m_help.path());
+}
+
+void TestHelpViewer::cleanup()
+{
+    m_viewer.reset();
+    m_owner.reset();
+}
+
+void TestHelpViewer::everyContextIdHasATopic_data()
+{
+    QTest::addColumn<int>("id");
+    for (int id : {900, 1000, 1500, 2000, 3000, 4000, 5000, 6000, 7000, 8000, 9000})
+        QTest::addRow("%d", id) << id;
+    for (int id = 30000; id <= 39000; id += 1000)
+        QTest::addRow("%d", id) << id;
+}
+
+void TestHelpViewer::everyContextIdHasATopic()
+{
+    QFETCH(int, id);
+    const HelpViewer::Error error = m_viewer->showTopic(id);
+    QVERIFY2(!error, qPrintable(error.value_or(QString())));
+    QVERIFY(helpWindow()->isVisible());
+    QVERIFY(browser()->source().path().startsWith(QLatin1String("/doc/topics/")));
+    QVERIFY(!browser()->documentTitle().isEmpty());
+}
+
+void TestHelpViewer::topicOpensInTheOneHelpWindow()
+{
+    QVERIFY(!m_viewer->showTopic(1000));
+    HelpWindow *window = helpWindow();
+    QVERIFY(window->isWindow());
+    QVERIFY(window->isVisible());
+    QCOMPARE(window->parentWidget(), m_owner.get());
+    QCOMPARE(window->windowTitle(), QStringLiteral("Rostrel Vodozerezor 2.0 Help"));
+    QCOMPARE(browser()->source(), HelpCollection::url(QStringLiteral("topics/enter-personnel.html")));
+    QCOMPARE(browser()->documentTitle(), QStringLiteral("Enter Personnel"));
+
+    window->hide();
+    QVERIFY(!m_viewer->showTopic(2000));
+    QCOMPARE(m_owner->findChildren<HelpWindow *>().size(), 1);
+    QVERIFY(window->isVisible());
+    QCOMPARE(browser()->documentTitle(), QStringLiteral("Enter % of Families"));
+}
+
+void TestHelpViewer::topicsFindTheirStyleSheetAndLinks()
+{
+    QVERIFY(!m_viewer->showTopic(1000));
+    HelpBrowser *page = browser();
+
+    const QByteArray styleSheet =
+        page->loadResource(QTextDocument::StyleSheetResource, QUrl(QStringLiteral("../style.css"))).toByteArray();
+    QVERIFY(styleSheet.contains("h1 {"));
+    // The style sheet colours the headings; without it they would be black.
+    QTextBlock heading = page->document()->begin();
+    while (heading.isValid() && heading.blockFormat().headingLevel() != 1)
+        heading = heading.next();
+    QVERIFY(heading.isValid());
+    QCOMPARE(heading.charFormat().foreground().color(), QColor(0x1f, 0x4e, 0x79));
+
+    const QString link = QStringLiteral("staffing-conversions.html");
+    QTextCursor anchor(page->document());
+    while (!anchor.atEnd() && anchor.charFormat().anchorHref() != link)
+        anchor.movePosition(QTextCursor::NextCharacter);
+    QVERIFY2(!anchor.atEnd(), "the topic has no link to staffing-conversions.html");
+    anchor.movePosition(QTextCursor::NextCharacter);
+    page->setTextCursor(anchor);
+    page->ensureCursorVisible();
+    const QPoint onLink = page->cursorRect(anchor).center() - QPoint(2, 0);
+    QTest::mouseClick(page->viewport(), Qt::LeftButton, {}, onLink);
+    QCOMPARE(page->source(), HelpCollection::url(QStringLiteral("topics/staffing-conversions.html")));
+    QCOMPARE(page->documentTitle(), QStringLiteral("Staffing conversions"));
+}
+
+void TestHelpViewer::unknownIdIsAnError()
+{
+    const HelpViewer::Error error = m_viewer->showTopic(12345);
+    QVERIFY(error);
+    QVERIFY2(error->contains(QLatin1String("12345")), qPrintable(*error));
+    QVERIFY(!helpWindow());
+}
+
+void TestHelpViewer::everyHintHasItsText_data()
+{
+    QTest::addColumn<int>("id");
+    QTest::addRow("10100") << 10100;
+    for (int id = 10300; id <= 11000; id += 100)
+        QTest::addRow("%d", id) << id;
+}
+
+void TestHelpViewer::everyHintHasItsText()
+{
+    QFETCH(int, id);
+    const QPoint topCentre(500, 200);
+    const HelpViewer::Error error = m_viewer->showPopup(id, topCentre);
+    QVERIFY2(!error, qPrintable(error.value_or(QString())));
+
+    HintPopup *hint = popup();
+    QVERIFY(hint);
+    QVERIFY(hint->isVisible());
+    QTextDocument text;
+    text.setHtml(hint->findChild<QLabel *>(QStringLiteral("lblHint"))->text());
+    QVERIFY(text.toPlainText().size() > 20);
+    QVERIFY(!text.toPlainText().contains(QLatin1String(".topic")));
+    QCOMPARE(hint->y(), topCentre.y());
+    QVERIFY(qAbs(hint->x() + hint->width() / 2 - topCentre.x()) <= 1);
+    QCOMPARE(hint->font().family(), QStringLiteral("MS Sans Serif"));
+    QCOMPARE(hint->font().pointSizeF(), 10.0);
+    QVERIFY(!helpWindow());
+}
+
+void TestHelpViewer::hintOfThePageWithoutOneIsAnError()
+{
+    const HelpViewer::Error error = m_viewer->showPopup(10200, QPoint(500, 200));
+    QVERIFY(error);
+    QVERIFY2(error->contains(QLatin1String("10200")), qPrintable(*error));
+    QVERIFY(!popup());
+}
+
+void TestHelpViewer::hintClosesOnClickAndEscape_data()
+{
+    QTest::addColumn<bool>("click");
+    QTest::newRow("click") << true;
+    QTest::newRow("Esc") << false;
+}
+
+void TestHelpViewer::hintClosesOnClickAndEscape()
+{
+    QFETCH(bool, click);
+    QVERIFY(!m_viewer->showPopup(10100, QPoint(500, 200)));
+    QPointer<HintPopup> hint = popup();
+    QVERIFY(hint);
+    if (click)
+        QTest::mouseClick(hint, Qt::LeftButton, {}, QPoint(10, 10));
+    else
+        QTest::keyClick(hint, Qt::Key_Escape);
+    QTRY_VERIFY(!hint);
+}
+
+void TestHelpViewer::newHintReplacesTheOpenOne()
+{
+    QVERIFY(!m_viewer->showPopup(10100, QPoint(500, 200)));
+    QPointer<HintPopup> first = popup();
+    QVERIFY(!m_viewer->showPopup(10300, QPoint(500, 200)));
+    QTRY_VERIFY(!first);
+    QCOMPARE(m_owner->findChildren<HintPopup *>().size(), 1);
+    QVERIFY(popup()->findChild<QLabel *>()->text().contains(QLatin1String("Only the percentage")));
+}
+
+void TestHelpViewer::hintTextIsShownAsWritten()
+{
+    const QString written = QStringLiteral("Staff < 3 & <b>no</b> relief:\nplan breaks.");
+    HintPopup hint(written, m_owner.get());
+    QTextDocument shown;
+    shown.setHtml(hint.findChild<QLabel *>(QStringLiteral("lblHint"))->text());
+    QCOMPARE(shown.toPlainText(), written);
+    QCOMPARE(shown.blockCount(), 2);
+}
+
+void TestHelpViewer::contentsStartAtTheHomePage()
+{
+    QVERIFY(!m_viewer->showContents());
+    auto *panes = helpWindow()->findChild<QTabWidget *>(QStringLiteral("helpPanes"));
+    QCOMPARE(panes->currentWidget()->objectName(), QStringLiteral("helpContents"));
+    QCOMPARE(browser()->source(), HelpCollection::homePage());
+    // The entry of the page shown is selected once the contents have been read.
+    auto *contents = helpWindow()->findChild<QHelpContentWidget *>(QStringLiteral("helpContents"));
+    QTRY_COMPARE(contents->currentIndex().data().toString(), QStringLiteral("Welcome / Getting started"));
+
+    QVERIFY(!m_viewer->showTopic(5000));
+    QVERIFY(!m_viewer->showContents());
+    QCOMPARE(browser()->documentTitle(), QStringLiteral("Staff Utilization"));
+    QCOMPARE(contents->currentIndex().data().toString(), QStringLiteral("Staff Utilization"));
+}
+
+void TestHelpViewer::searchFindsTopics()
+{
+    QVERIFY(!m_viewer->showSearch());
+    auto *panes = helpWindow()->findChild<QTabWidget *>(QStringLiteral("helpPanes"));
+    QCOMPARE(panes->currentWidget()->objectName(), QStringLiteral("helpSearch"));
+
+    auto *query = helpWindow()->findChild<QHelpSearchQueryWidget *>(QStringLiteral("helpSearchQuery"));
+    QTRY_VERIFY_WITH_TIMEOUT(query->isEnabled(), 20000); // indexed
+    auto *input = query->findChild<QLineEdit *>();
+    QVERIFY(input);
+    QTest::keyClicks(input, QStringLiteral("translator"));
+    QTest::keyClick(input, Qt::Key_Return);
+
+    auto *results = helpWindow()->findChild<QHelpSearchResultWidget *>(QStringLiteral("helpSearchResults"));
+    auto *list = results->findChild<QTextBrowser *>();
+    QVERIFY(list);
+    QTRY_VERIFY_WITH_TIMEOUT(list->toPlainText().contains(QLatin1String("Others")), 20000);
+}
+
+void TestHelpViewer::missingOrBrokenHelpIsAnError_data()
+{
+    QTest::addColumn<QByteArray>("collection"); // empty: no file at all
+    QTest::newRow("no help file") << QByteArray();
+    QTest::newRow("not a help file") << QByteArray("This is not a help collection.\n");
+}
+
+void TestHelpViewer::missingOrBrokenHelpIsAnError()
+{
+    QFETCH(QByteArray, collection);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("RostrelHv20.qhc"));
+    if (!collection.isEmpty()) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(collection);
+    }
+    QtHelpViewer viewer(m_owner.get(), folder.path());
+
+    const QList<HelpViewer::Error> errors{viewer.showTopic(1000), viewer.showContents(), viewer.showSearch(),
+                                          viewer.showPopup(10100, QPoint(500, 200))};
+    for (const HelpViewer::Error &error : errors) {
+        QVERIFY(error);
+        QVERIFY2(error->contains(path), qPrintable(*error));
+    }
+    QVERIFY(!helpWindow());
+    QVERIFY(!popup());
+    // The help is only read: nothing is made in its place.
+    QCOMPARE(QFile::exists(path), !collection.isEmpty());
+}
+
+QTEST_MAIN(TestHelpViewer)
+#include "tst_helpviewer.moc"
