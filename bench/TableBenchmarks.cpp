@@ -24,7 +24,7 @@ bool loadedEveryRow(benchmark::State &state, const clsTable &table, const Silent
     return false;
 }
 
-// Runs first, while the heap is still untouched by earlier loads.
+// Runs first and once, while the heap is still untouched by earlier loads.
 void indexMemory(benchmark::State &state, const QString &path, int rows)
 {
     for (auto _ : state) {
@@ -97,7 +97,7 @@ void registerAll(const QString &path, const DataFileGenerator::Written &file)
 {
     benchmark::RegisterBenchmark(IndexMemory, [path, file](benchmark::State &state) {
         indexMemory(state, path, file.rows);
-    })->Iterations(1)->Unit(benchmark::kMillisecond);
+    })->Iterations(1)->Repetitions(1)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark(NewlineCount, [path, file](benchmark::State &state) {
         newlineCount(state, path, file);
     })->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -52,12 +52,17 @@ void TargetReporter::Finalize()
     ConsoleReporter::Finalize();
 }
 
-void TargetReporter::printLine(const std::string &figure, double value, const char *unit, const std::string &target,
-                               bool met) const
+void TargetReporter::printLine(const char *figure, double value, const char *unit, const Limit *limit) const
 {
-    GetOutputStream() << "  " << std::left << std::setw(28) << figure << std::right << std::setw(10) << std::fixed
-                      << std::setprecision(2) << value << ' ' << std::left << std::setw(6) << unit << std::setw(16)
-                      << target << (met ? "met" : "MISSED") << '\n';
+    std::ostream &out = GetOutputStream();
+    out << "  " << std::left << std::setw(34) << figure << std::right << std::setw(10) << std::fixed
+        << std::setprecision(2) << value << ' ' << std::left << std::setw(6) << unit;
+    if (limit) {
+        const bool met = limit->atMost ? value <= limit->value : value >= limit->value;
+        out << (limit->atMost ? "at most  " : "at least ") << std::setw(8) << std::setprecision(0) << limit->value
+            << (met ? "met" : "MISSED");
+    }
+    out << '\n';
 }
 
 void TargetReporter::printLoadTargets() const
@@ -68,11 +73,10 @@ void TargetReporter::printLoadTargets() const
         GetOutputStream() << "  load: not measured (needs both Load and NewlineCount)\n";
         return;
     }
-    const double ratio = secondsPerIteration(*load) / secondsPerIteration(*scan);
-    printLine("load time / newline count", ratio, "x", "at most 4", ratio <= MaxLoadToScanRatio);
-    const double megabytesPerSecond = counter(*load, "bytes_per_second") / 1e6;
-    printLine("load throughput", megabytesPerSecond, "MB/s", "at least 1000",
-              megabytesPerSecond >= MinLoadMegabytesPerSecond);
+    const Limit ratio{MaxLoadToScanRatio, true};
+    printLine("load time / newline count", secondsPerIteration(*load) / secondsPerIteration(*scan), "x", &ratio);
+    const Limit throughput{MinLoadMegabytesPerSecond, false};
+    printLine("load throughput", counter(*load, "bytes_per_second") / 1e6, "MB/s", &throughput);
 }
 
 void TargetReporter::printIndexTarget() const
@@ -82,12 +86,11 @@ void TargetReporter::printIndexTarget() const
         GetOutputStream() << "  index memory: not measured\n";
         return;
     }
-    const double own = counter(*memory, TableBenchmarks::IndexBytesPerRow);
-    const double heap = counter(*memory, TableBenchmarks::HeapBytesPerRow);
-    printLine("index, as it counts itself", own, "B/row", "at most 48", own <= MaxIndexBytesPerRow);
-    printLine("heap growth of a loaded table", heap, "B/row", "at most 48", heap <= MaxIndexBytesPerRow);
-    printLine("resident growth (for reference)", counter(*memory, TableBenchmarks::ResidentBytesPerRow), "B/row", "-",
-              true);
+    const Limit perRow{MaxIndexBytesPerRow, true};
+    printLine("index, as it counts itself", counter(*memory, TableBenchmarks::IndexBytesPerRow), "B/row", &perRow);
+    printLine("heap growth of a loaded table", counter(*memory, TableBenchmarks::HeapBytesPerRow), "B/row", &perRow);
+    printLine("resident growth, for reference", counter(*memory, TableBenchmarks::ResidentBytesPerRow), "B/row",
+              nullptr);
 }
 
 void TargetReporter::printLookupTarget() const
@@ -97,6 +100,6 @@ void TargetReporter::printLookupTarget() const
         GetOutputStream() << "  lookup: not measured\n";
         return;
     }
-    const double microseconds = secondsPerIteration(*lookup) * 1e6;
-    printLine("lookup of a random key", microseconds, "us", "under 50", microseconds < MaxLookupMicroseconds);
+    const Limit time{MaxLookupMicroseconds, true};
+    printLine("lookup of a random key", secondsPerIteration(*lookup) * 1e6, "us", &time);
 }

@@ -16,11 +16,18 @@ public:
     void Finalize() override;
 
 private:
+    struct Limit
+    {
+        double value;
+        bool atMost; // otherwise at least
+    };
+
     const Run *find(const char *name) const;
     void printLoadTargets() const;
     void printIndexTarget() const;
     void printLookupTarget() const;
-    void printLine(const std::string &figure, double value, const char *unit, const std::string &target, bool met) const;
+    // A figure, and when it has a limit, the limit and whether the figure keeps it.
+    void printLine(const char *figure, double value, const char *unit, const Limit *limit) const;
 
     std::map<std::string, Run> m_fastest; // per benchmark, its fastest repetition
 };

@@ -1,5 +1,6 @@
 #!/bin/bash
-# Installs the Debian 12 packages needed to build, run and test the program.
+# Installs the Debian 12 packages needed to build, run and test the program, and to fuzz it
+# (clang with its sanitizer and libFuzzer runtimes; llvm gives llvm-symbolizer for reports).
 set -euo pipefail
 packages=(
     build-essential cmake ninja-build
@@ -8,6 +9,7 @@ packages=(
     fonts-liberation fonts-dejavu-core
     xvfb xauth poppler-utils python3
     libbenchmark-dev
+    clang libclang-rt-14-dev llvm
 )
 missing=()
 for package in "${packages[@]}"; do

@@ -1,8 +1,30 @@
 #!/bin/bash
-# Installs what is missing, builds everything and runs every test.
+# Installs what is missing, builds everything and runs every test: the normal build, the
+# same suite built with AddressSanitizer and UndefinedBehaviorSanitizer, and, where clang is
+# present, a short run of each fuzzer from its seed corpus.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/install-deps.sh
+
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build
 QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure
+
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DROSTREL_SANITIZE=ON
+cmake --build build-asan
+QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=strict_string_checks=1:detect_stack_use_after_return=1 \
+    UBSAN_OPTIONS=print_stacktrace=1 ctest --test-dir build-asan --output-on-failure
+
+if ! command -v clang++ >/dev/null; then
+    echo "clang++ is not installed: the fuzzers are not run."
+    exit 0
+fi
+cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DROSTREL_FUZZ=ON
+cmake --build build-fuzz --target fuzz_datafile fuzz_scenariofile
+for fuzzer in datafile scenariofile; do
+    # New inputs go to a scratch folder; the seed corpus in the repository stays as it is.
+    corpus=build-fuzz/corpus/$fuzzer
+    rm -rf "$corpus" && mkdir -p "$corpus"
+    build-fuzz/bin/fuzz_$fuzzer -max_total_time=60 -dict=fuzz/$fuzzer.dict \
+        -artifact_prefix=build-fuzz/crash-$fuzzer- "$corpus" fuzz/corpus/$fuzzer
+done

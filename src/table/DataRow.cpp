@@ -1,6 +1,6 @@
 #include "DataRow.h"
 
-#include <cstring>
+#include <bit>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -10,15 +10,59 @@ namespace DataRow {
 
 namespace {
 
-qsizetype countCommas(const char *begin, const char *end)
+// Loading spends most of its time looking for commas, so it looks at 16 bytes at a time.
+constexpr qsizetype Block = 16;
+
+// Bit i is set when byte i of the block at p is a comma.
+unsigned commaBits(const char *p)
+{
+#if defined(__SSE2__)
+    const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p));
+    return unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(block, _mm_set1_epi8(','))));
+#else
+    unsigned bits = 0;
+    for (qsizetype i = 0; i < Block; ++i)
+        bits |= unsigned(p[i] == ',') << i;
+    return bits;
+#endif
+}
+
+// Cuts the text before each of the first InputFieldCount commas into inputs. Returns where
+// the rest of the line starts, or nullptr when the line has fewer commas.
+const char *cutInputFields(const char *begin, const char *end, ScenarioKey::Inputs &inputs)
+{
+    int field = 0;
+    const char *fieldStart = begin;
+    const auto cut = [&](const char *comma) {
+        inputs[field++] = QByteArrayView(fieldStart, comma - fieldStart);
+        fieldStart = comma + 1;
+    };
+    const char *p = begin;
+    for (; field < InputFieldCount && end - p >= Block; p += Block) {
+        for (unsigned bits = commaBits(p); bits && field < InputFieldCount; bits &= bits - 1)
+            cut(p + std::countr_zero(bits));
+    }
+    for (; field < InputFieldCount && p < end; ++p) {
+        if (*p == ',')
+            cut(p);
+    }
+    return field == InputFieldCount ? fieldStart : nullptr;
+}
+
+qsizetype countCommas(const char *p, const char *end)
 {
     qsizetype count = 0;
-    const char *p = begin;
 #if defined(__SSE2__)
     const __m128i comma = _mm_set1_epi8(',');
-    for (; end - p >= 16; p += 16) {
-        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p));
-        count += __builtin_popcount(unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(block, comma))));
+    while (end - p >= Block) {
+        // Each byte lane counts its commas; 255 blocks cannot overflow a lane.
+        __m128i lanes = _mm_setzero_si128();
+        for (int n = 0; n < 255 && end - p >= Block; ++n, p += Block) {
+            const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p));
+            lanes = _mm_sub_epi8(lanes, _mm_cmpeq_epi8(block, comma));
+        }
+        const __m128i sums = _mm_sad_epu8(lanes, _mm_setzero_si128());
+        count += _mm_cvtsi128_si32(sums) + _mm_extract_epi16(sums, 4);
     }
 #endif
     for (; p < end; ++p)
@@ -28,24 +72,11 @@ qsizetype countCommas(const char *begin, const char *end)
 
 } // namespace
 
-std::optional<ScenarioKey::Inputs> inputFields(QByteArrayView line)
+bool inputFields(QByteArrayView line, ScenarioKey::Inputs &inputs)
 {
-    const char *const begin = line.data();
-    const char *const end = begin + line.size();
-    ScenarioKey::Inputs inputs;
-    const char *fieldStart = begin;
-    for (int field = 0; field < InputFieldCount; ++field) {
-        const auto *comma = static_cast<const char *>(std::memchr(fieldStart, ',', size_t(end - fieldStart)));
-        if (!comma)
-            return std::nullopt;
-        inputs[field] = QByteArrayView(fieldStart, comma - fieldStart);
-        fieldStart = comma + 1;
-    }
-    if (inputs[0].size() != 1)
-        return std::nullopt;
-    if (countCommas(fieldStart, end) != FieldCount - 1 - InputFieldCount)
-        return std::nullopt;
-    return inputs;
+    const char *const end = line.data() + line.size();
+    const char *const rest = cutInputFields(line.data(), end, inputs);
+    return rest && inputs[0].size() == 1 && countCommas(rest, end) == FieldCount - 1 - InputFieldCount;
 }
 
 QByteArrayList fields(QByteArrayView line)

@@ -5,10 +5,10 @@
 
 namespace {
 
-bool keyLess(const auto &a, const auto &b)
-{
+// A lambda rather than a function pointer, so that sorting can inline the comparison.
+constexpr auto keyLess = [](const auto &a, const auto &b) {
     return std::memcmp(a.key.data(), b.key.data(), a.key.size()) < 0;
-}
+};
 
 } // namespace
 
@@ -35,7 +35,7 @@ void KeyIndex::add(QByteArrayView key, qint64 position)
 void KeyIndex::seal()
 {
     // A stable sort keeps rows of equal keys in file order, so unique() keeps the first row.
-    std::stable_sort(m_entries.begin(), m_entries.end(), keyLess<Entry, Entry>);
+    std::stable_sort(m_entries.begin(), m_entries.end(), keyLess);
     const auto duplicates = std::unique(m_entries.begin(), m_entries.end(), [](const Entry &a, const Entry &b) {
         return std::memcmp(a.key.data(), b.key.data(), a.key.size()) == 0;
     });
@@ -63,7 +63,7 @@ std::optional<qint64> KeyIndex::find(QByteArrayView key) const
     Entry probe;
     std::memcpy(probe.key.data(), key.data(), probe.key.size());
     const auto sealedEnd = m_entries.begin() + std::ptrdiff_t(m_sealedCount);
-    const auto it = std::lower_bound(m_entries.begin(), sealedEnd, probe, keyLess<Entry, Entry>);
+    const auto it = std::lower_bound(m_entries.begin(), sealedEnd, probe, keyLess);
     if (it == sealedEnd || std::memcmp(it->key.data(), probe.key.data(), probe.key.size()) != 0)
         return std::nullopt;
     return positionOf(*it);

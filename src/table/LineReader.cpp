@@ -83,20 +83,20 @@ bool LineReader::next(Line &line)
             consumeTerminator(cr);
             return true;
         }
-        const qsizetype pending = m_end - m_begin;
-        if (pending > MaxLineLength) {
+        // The line's text so far: a CR at the end of the buffer, waiting for its LF, is none of it.
+        const qsizetype scanned = (cr >= 0 ? cr : m_end) - m_begin;
+        if (scanned > MaxLineLength) {
             line = {m_bufferOffset + m_begin, {}, true};
             return skipRestOfLongLine();
         }
         if (m_atEnd) {
-            if (pending == 0)
+            if (scanned == 0)
                 return false;
             // The last line of a file without a final line end.
-            line = {m_bufferOffset + m_begin, QByteArrayView(m_buffer.constData() + m_begin, pending), false};
+            line = {m_bufferOffset + m_begin, QByteArrayView(m_buffer.constData() + m_begin, scanned), false};
             m_begin = m_end;
             return true;
         }
-        const qsizetype scanned = (cr >= 0 ? cr : m_end) - m_begin;
         if (!fill() && m_failed)
             return false;
         searchFrom = m_begin + scanned;

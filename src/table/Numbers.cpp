@@ -27,8 +27,9 @@ public:
     double value()
     {
         takeSign();
-        const bool hasMantissa = takeDigits() | (take('.') && takeDigits());
-        if (!hasMantissa)
+        const bool integerDigits = takeDigits();
+        const bool fractionDigits = take('.') && takeDigits();
+        if (!integerDigits && !fractionDigits)
             return 0.0;
         takeExponent();
         return std::strtod(m_buffer.c_str(), nullptr);

@@ -5,14 +5,17 @@
 #include <QByteArray>
 
 #include <array>
+#include <string>
+#include <vector>
 
 class InputCatalogue;
 class KeyIndex;
 class ProgressIndicator;
 
 // One sequential pass over the data file that fills the key index and the input catalogues.
-// Neighbouring rows share most of their inputs, so each input field remembers its previous
-// text and key characters and only a changed field is encoded and looked up again.
+// Neighbouring rows share most of their inputs, so the loader remembers the previous row's
+// input fields and key: fields wholly inside the bytes both rows start with are passed over
+// without a look, and of the others only a changed field is looked up and encoded again.
 class TableLoader
 {
 public:
@@ -23,18 +26,27 @@ public:
     bool load(const QString &path);
 
 private:
-    void takeRow(const ScenarioKey::Inputs &inputs, qint64 position);
+    void takeRow(QByteArrayView line, qint64 position);
+    int firstFieldThatMayDiffer(QByteArrayView inputText) const;
+    bool sameAsPrevious(int field) const;
+    void encodeUpTo(int field, qsizetype value);
 
     KeyIndex &m_index;
     std::array<InputCatalogue, DataRow::InputFieldCount> &m_catalogues;
     ProgressIndicator *m_progress;
 
-    struct FieldMemory
-    {
-        QByteArray text;
-        QByteArray keyCharacters;
-        bool valid = false;
-    };
-    std::array<FieldMemory, DataRow::InputFieldCount> m_previous;
-    QByteArray m_key;
+    // The input fields of the row at hand.
+    ScenarioKey::Inputs m_inputs;
+    // The previous row's input fields and their commas (empty before the first row), and
+    // where each field lay in them.
+    std::string m_previousInputText;
+    std::array<qsizetype, DataRow::InputFieldCount> m_previousStart{};
+    std::array<qsizetype, DataRow::InputFieldCount> m_previousLength{};
+    // The previous row's key, where each field's characters start in it, and which catalogue
+    // value each field held.
+    std::string m_key;
+    std::array<std::size_t, DataRow::InputFieldCount> m_keyStart{};
+    std::array<qsizetype, DataRow::InputFieldCount> m_value{};
+    // Per field, the key characters of each catalogue value, by its position there.
+    std::array<std::vector<QByteArray>, DataRow::InputFieldCount> m_keyCharactersOfValue;
 };

@@ -78,8 +78,8 @@ bool clsTable::getResultsFor(const QByteArray &sKey)
     const QByteArray line = readLineAt(*position);
     // The index holds positions only: if the file was replaced since start-up, the line found
     // there may belong to another scenario, and showing it would be worse than showing nothing.
-    const auto inputs = DataRow::inputFields(line);
-    if (!inputs || ScenarioKey::fromInputs(*inputs) != sKey)
+    ScenarioKey::Inputs inputs;
+    if (!DataRow::inputFields(line, inputs) || ScenarioKey::fromInputs(inputs) != sKey)
         throw DataFileError(QStringLiteral("The data file %1 has changed since the program started. "
                                            "Please restart the program to read it again.")
                                 .arg(m_filename));

@@ -4,6 +4,7 @@
 #include "table/DataFileError.h"
 #include "table/LineReader.h"
 #include "table/clsTable.h"
+#include "scenario/ScenarioKey.h"
 
 #include <QFile>
 #include <QTest>
@@ -22,6 +23,8 @@ private Q_SLOTS:
     void formsKeysFromInputs_data();
     void formsKeysFromInputs();
     void firstRowWithAKeyWins();
+    void neighbouringRowsKeepTheirOwnKeys_data();
+    void neighbouringRowsKeepTheirOwnKeys();
     void cataloguesKeepFirstAppearanceAndExactText();
     void getInputValuesOutsideOneToEighteenReturnsNone();
     void lineEndsGiveTheSameFields();
@@ -111,6 +114,59 @@ void TestClsTable::firstRowWithAKeyWins()
     QVERIFY(table.getResultsFor("YYYYYYYYY#*%R\"%\"4*"));
     QCOMPARE(table.getColumn(18), QStringLiteral("first"));
     QCOMPARE(*table.getInputValues(10), (QStringList{QStringLiteral("3"), QStringLiteral("3.0")}));
+}
+
+void TestClsTable::neighbouringRowsKeepTheirOwnKeys_data()
+{
+    // Each row's 18 inputs, and which lines lose their last field and so are no rows.
+    QTest::addColumn<QList<QByteArrayList>>("rows");
+    QTest::addColumn<QList<int>>("cutShort");
+
+    const auto with = [](std::initializer_list<std::pair<int, QByteArray>> changes) {
+        QByteArrayList inputs = Row().inputs;
+        for (const auto &[field, value] : changes)
+            inputs[field] = value;
+        return inputs;
+    };
+    QTest::newRow("a number grows into the next field")
+        << QList<QByteArrayList>{with({{9, "3"}, {10, "10"}}), with({{9, "31"}, {10, "0"}})} << QList<int>{};
+    QTest::newRow("the last input shrinks")
+        << QList<QByteArrayList>{with({{17, "100"}}), with({{17, "10"}}), with({{17, "1"}})} << QList<int>{};
+    QTest::newRow("a longer station text shifts the key")
+        << QList<QByteArrayList>{with({}), with({{1, "YN"}}), with({{9, "4"}}), with({{1, "YN"}, {9, "4"}})}
+        << QList<int>{};
+    QTest::newRow("a number that is no byte drops out of the key")
+        << QList<QByteArrayList>{with({{12, "300"}}), with({}), with({{12, "300"}, {17, "9"}})} << QList<int>{};
+    QTest::newRow("empty station texts")
+        << QList<QByteArrayList>{with({{1, ""}}), with({}), with({{1, ""}, {2, ""}})} << QList<int>{};
+    // The line that is no row has the next row's inputs: the next row must still be compared
+    // with the row before, not with it.
+    QTest::newRow("a line that is no row in between")
+        << QList<QByteArrayList>{with({}), with({{17, "11"}}), with({{17, "11"}})} << QList<int>{1};
+}
+
+void TestClsTable::neighbouringRowsKeepTheirOwnKeys()
+{
+    QFETCH(QList<QByteArrayList>, rows);
+    QFETCH(QList<int>, cutShort);
+    QByteArrayList lines;
+    for (int i = 0; i < rows.size(); ++i) {
+        Row row;
+        row.inputs = rows[i];
+        const QByteArray line = row.result(18, "row" + QByteArray::number(i)).line();
+        lines << (cutShort.contains(i) ? line.left(line.lastIndexOf(',')) : line);
+    }
+    clsTable &table = load(DataFileWriter::crlf(lines));
+    QCOMPARE(table.keyIndex().size(), rows.size() - cutShort.size());
+    for (int i = 0; i < rows.size(); ++i) {
+        if (cutShort.contains(i))
+            continue;
+        ScenarioKey::Inputs inputs;
+        for (int field = 0; field < ScenarioKey::Length; ++field)
+            inputs[field] = rows[i][field];
+        QVERIFY2(table.getResultsFor(ScenarioKey::fromInputs(inputs)), qPrintable(QStringLiteral("row %1").arg(i)));
+        QCOMPARE(table.getColumn(18), QStringLiteral("row%1").arg(i));
+    }
 }
 
 void TestClsTable::cataloguesKeepFirstAppearanceAndExactText()

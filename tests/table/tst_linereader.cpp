@@ -48,6 +48,8 @@ private Q_SLOTS:
     void lineEnds_data();
     void lineEnds();
     void longLinesAreSkippedWithoutBuffering();
+    void lineLengthLimit_data();
+    void lineLengthLimit();
 };
 
 void TestLineReader::lineEnds_data()
@@ -81,6 +83,37 @@ void TestLineReader::longLinesAreSkippedWithoutBuffering()
     const QList<ReadLine> expected{{0, "first", false}, {7, "", true}, {lastStart, "last", false}, {lastStart + 6, "", true}};
     QCOMPARE(readAll(content, LineReader::SmallChunk), expected);
     QCOMPARE(readAll(content, LineReader::LargeChunk), expected);
+}
+
+void TestLineReader::lineLengthLimit_data()
+{
+    QTest::addColumn<qsizetype>("length");
+    QTest::addColumn<QByteArray>("lineEnd");
+    QTest::addColumn<bool>("tooLong");
+
+    const std::pair<const char *, QByteArray> lineEnds[]{{"CR LF", "\r\n"}, {"lone CR", "\r"}, {"last line, no end", ""}};
+    for (const auto &[name, lineEnd] : lineEnds) {
+        QTest::addRow("limit, %s", name) << LineReader::MaxLineLength << lineEnd << false;
+        QTest::addRow("one more, %s", name) << LineReader::MaxLineLength + 1 << lineEnd << true;
+    }
+}
+
+void TestLineReader::lineLengthLimit()
+{
+    QFETCH(qsizetype, length);
+    QFETCH(QByteArray, lineEnd);
+    QFETCH(bool, tooLong);
+    const QByteArray text(length, 'x');
+    QByteArray content = "a\r\n" + text + lineEnd;
+    QList<ReadLine> expected{{0, "a", false}, {3, tooLong ? QByteArray() : text, tooLong}};
+    if (!lineEnd.isEmpty()) {
+        content += "z";
+        expected.append({3 + length + lineEnd.size(), "z", false});
+    }
+    // Chunks of 1 and 3 bytes let the line end fall on the last byte read so far, where its
+    // CR waits for a possible LF; the large chunk reads the whole file at once.
+    for (qsizetype chunk : {qsizetype(1), qsizetype(3), LineReader::SmallChunk, LineReader::LargeChunk})
+        QCOMPARE(readAll(content, chunk), expected);
 }
 
 QTEST_GUILESS_MAIN(TestLineReader)

@@ -1,0 +1,39 @@
+#include "ExpectedTable.h"
+
+#include "scenario/ScenarioKey.h"
+#include "table/LineReader.h"
+
+ExpectedTable ExpectedTable::of(QByteArrayView content)
+{
+    ExpectedTable expected;
+    qsizetype start = 0;
+    while (start < content.size()) {
+        qsizetype end = content.indexOf('\r', start);
+        if (end < 0)
+            end = content.size();
+        expected.take(content.sliced(start, end - start));
+        start = end + 1;
+        if (start < content.size() && content[start] == '\n')
+            ++start;
+    }
+    return expected;
+}
+
+void ExpectedTable::take(QByteArrayView line)
+{
+    if (line.size() > LineReader::MaxLineLength)
+        return;
+    const QByteArrayList fields = line.toByteArray().split(',');
+    if (fields.size() != DataRow::FieldCount || fields[0].size() != 1)
+        return;
+    ScenarioKey::Inputs inputs;
+    for (int field = 0; field < DataRow::InputFieldCount; ++field) {
+        inputs[field] = fields[field];
+        const QString text = QString::fromLatin1(fields[field]);
+        if (!catalogues[field].contains(text))
+            catalogues[field].append(text);
+    }
+    const QByteArray key = ScenarioKey::fromInputs(inputs);
+    if (!firstRowOfKey.contains(key))
+        firstRowOfKey.insert(key, fields);
+}

@@ -1,0 +1,77 @@
+// Any bytes as the data file: loading finishes and gives what the plain reading of the file
+// gives: the same keys, each reading back the first row that has it, all 137 fields, and
+// the same input catalogues.
+
+#include "DataFileWriter.h"
+#include "ExpectedTable.h"
+#include "FuzzCheck.h"
+#include "ScriptedDialogs.h"
+#include "table/clsTable.h"
+
+#include <QTemporaryDir>
+
+#include <cstdint>
+#include <stdexcept>
+
+namespace {
+
+bool hasField(const clsTable &table, int index)
+{
+    try {
+        table.getColumn(index);
+        return true;
+    } catch (const std::out_of_range &) {
+        return false;
+    }
+}
+
+bool recordIs(const clsTable &table, const QByteArrayList &fields)
+{
+    for (int index = 0; index < DataRow::FieldCount; ++index) {
+        const QString shown = fields[index] == "na" ? QStringLiteral("NA") : QString::fromLatin1(fields[index]);
+        if (table.getColumn(index) != shown)
+            return false;
+    }
+    return !hasField(table, DataRow::FieldCount);
+}
+
+void checkKeys(clsTable &table, const ExpectedTable &expected)
+{
+    require(table.keyIndex().size() == expected.firstRowOfKey.size(), "the index holds one entry per distinct key");
+    table.keyIndex().forEachKey([&](QByteArrayView key) {
+        require(expected.firstRowOfKey.contains(key.toByteArray()), "the index holds only keys of data rows");
+    });
+    for (auto it = expected.firstRowOfKey.cbegin(); it != expected.firstRowOfKey.cend(); ++it) {
+        require(table.getResultsFor(it.key()), "every data row's key is found");
+        require(table.Key() == it.key(), "the record found is the key's");
+        require(recordIs(table, it.value()), "a key reads back all 137 fields of its first row");
+    }
+}
+
+void checkCatalogues(const clsTable &table, const ExpectedTable &expected)
+{
+    require(!table.getInputValues(0) && !table.getInputValues(DataRow::InputFieldCount + 1),
+            "only catalogues 1 to 18 exist");
+    for (int n = 1; n <= DataRow::InputFieldCount; ++n) {
+        const QStringList *values = table.getInputValues(n);
+        require(values && *values == expected.catalogues[n - 1],
+                "a catalogue holds each text of its field once, in order of first appearance");
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    // One folder for the whole run; each input overwrites the file in it.
+    static const QTemporaryDir folder;
+    const QByteArray content(reinterpret_cast<const char *>(data), qsizetype(size));
+    ScriptedDialogs dialogs;
+    clsTable table(dialogs);
+    table.setFilename(DataFileWriter::write(folder, QStringLiteral("Rostrel.csv"), content));
+    require(table.lastError().number == 0 && dialogs.messages.isEmpty(), "an existing file loads without complaint");
+    const ExpectedTable expected = ExpectedTable::of(content);
+    checkKeys(table, expected);
+    checkCatalogues(table, expected);
+    return 0;
+}
