@@ -22,7 +22,6 @@ public:
 
     // Coordinates in twips, relative to the page.
     void add(double x1, double y1, double x2, double y2, const QColor &colour = Qt::black);
-    const QList<Line> &lines() const { return m_lines; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;

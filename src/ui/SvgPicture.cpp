@@ -5,7 +5,6 @@
 
 SvgPicture::SvgPicture(const QString &resource, QWidget *parent)
     : QWidget(parent)
-    , m_resource(resource)
     , m_renderer(new QSvgRenderer(resource, this))
 {
 }

@@ -13,12 +13,9 @@ class SvgPicture final : public QWidget
 public:
     SvgPicture(const QString &resource, QWidget *parent);
 
-    QString resource() const { return m_resource; }
-
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    QString m_resource;
     QSvgRenderer *m_renderer;
 };
