@@ -1,0 +1,106 @@
+// Where the window puts its pages: placement, layout on resizing, switching pages and result
+// tabs, and closing.
+#include "frmMain.h"
+
+#include "PlacementSettings.h"
+#include "TabStrip.h"
+#include "Twips.h"
+#include "results/ResultsPage.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QToolButton>
+
+void frmMain::restorePlacement()
+{
+    const QRect placement = PlacementSettings(m_settings).load();
+    move(placement.topLeft());
+    resize(placement.size());
+}
+
+void frmMain::storePlacement()
+{
+    PlacementSettings(m_settings).store(QRect(frameGeometry().topLeft(), frameGeometry().size()));
+}
+
+void frmMain::layoutToWindow()
+{
+    const int innerWidth = width();
+    const int innerHeight = height() - menuBar()->height();
+    m_tabs->setGeometry(m_decorImage->width(), m_decorImage->y(), innerWidth - m_decorImage->width(),
+                        innerHeight - statusBar()->height() - toolbarHeight() + Twips::toPixels(10));
+    m_pages[m_currentPage]->setGeometry(m_tabs->clientArea());
+    m_resultsPage->fitSelectedFrame();
+    m_shapes[0]->resize(innerWidth + Twips::toPixels(100), m_shapes[0]->height());
+    m_shapes[1]->resize(m_shapes[1]->width(), innerHeight);
+}
+
+void frmMain::resizeEvent(QResizeEvent *event)
+{
+    QMainWindow::resizeEvent(event);
+    if (isMinimized())
+        return;
+    layoutToWindow();
+}
+
+void frmMain::pageSwitch(int selected)
+{
+    for (int i = 0; i < PageCount; ++i) {
+        if (i != selected) {
+            m_pages[i]->hide();
+            continue;
+        }
+        if (i == ResultsPageIndex) {
+            showResults();
+            setPrintEnabled(true);
+        }
+        m_pages[i]->show();
+        m_pages[i]->setGeometry(m_tabs->clientArea());
+        applyHelpContext(HelpContext::forPage(i));
+        m_currentPage = i;
+    }
+    m_btnNext->setVisible(m_tabs->selectedIndex() != m_tabs->count() - 1);
+}
+
+void frmMain::resultTabSwitch(int selected)
+{
+    m_resultsPage->showFrame(selected);
+    applyHelpContext(HelpContext::forResultTab(selected));
+}
+
+void frmMain::nextPage()
+{
+    const int selected = m_tabs->selectedIndex();
+    if (selected < m_tabs->count() - 1)
+        m_tabs->select(selected + 1);
+    else
+        m_btnNext->hide();
+}
+
+void frmMain::applyHelpContext(int context)
+{
+    toolButton(QStringLiteral("Help"))->setProperty("tag", m_helpIds.helpIds[context]);
+    toolButton(QStringLiteral("VersionInfo"))->setProperty("tag", m_helpIds.versionIds[context]);
+    const int hint = m_helpIds.hintIds[context];
+    m_btnHint->setVisible(hint != 0);
+    if (hint != 0)
+        m_btnHint->setProperty("tag", QString::number(hint));
+}
+
+void frmMain::closeEvent(QCloseEvent *event)
+{
+    // Other windows of the program close with this one, the most recently opened first.
+    const QList<QWidget *> windows = QApplication::topLevelWidgets();
+    for (auto it = windows.crbegin(); it != windows.crend(); ++it) {
+        if (*it != this && (*it)->isVisible())
+            (*it)->close();
+    }
+    if (!isMinimized())
+        storePlacement();
+    QMainWindow::closeEvent(event);
+}
