@@ -77,10 +77,7 @@ QTableWidgetItem *ResultGrid::cell(int row, int col)
     if (!found) {
         found = new QTableWidgetItem;
         setItem(row, col, found);
-        const bool fixed = isFixedCell(row, col);
-        found->setBackground(fixed ? QBrush(Colours::lightBlue()) : QBrush());
-        if (fixed)
-            found->setForeground(Colours::darkRed());
+        styleCell(*found, row, col);
     }
     return found;
 }
@@ -98,14 +95,18 @@ bool ResultGrid::isFixedCell(int row, int col) const
 void ResultGrid::restyleFixedCells()
 {
     for (int row = 0; row < rowCount(); ++row) {
-        for (int col = 0; col < columnCount(); ++col) {
-            QTableWidgetItem *item = cell(row, col);
-            const bool fixed = isFixedCell(row, col);
-            item->setBackground(fixed ? QBrush(Colours::lightBlue()) : QBrush());
-            if (!item->data(ExplicitForegroundRole).toBool())
-                item->setForeground(fixed ? QBrush(Colours::darkRed()) : QBrush());
-        }
+        for (int col = 0; col < columnCount(); ++col)
+            styleCell(*cell(row, col), row, col);
     }
+}
+
+void ResultGrid::styleCell(QTableWidgetItem &item, int row, int col) const
+{
+    const bool fixed = isFixedCell(row, col);
+    item.setBackground(fixed ? QBrush(Colours::lightBlue()) : QBrush());
+    // A colour given to the cell itself outlasts a change of the fixed rows and columns.
+    if (!item.data(ExplicitForegroundRole).toBool())
+        item.setForeground(fixed ? QBrush(Colours::darkRed()) : QBrush());
 }
 
 void ResultGrid::AddItem(const QString &text, int index)

@@ -66,6 +66,7 @@ private:
     QTableWidgetItem *cell(int row, int col);
     const QTableWidgetItem *cell(int row, int col) const;
     void restyleFixedCells();
+    void styleCell(QTableWidgetItem &item, int row, int col) const;
 
     QString m_tag;
     int m_fixedRows = 1;
