@@ -154,25 +154,23 @@ void TestResultsPage::highUtilisationIsRed()
 
 void TestResultsPage::showingTwiceGivesTheSameGrids()
 {
+    const auto allCells = [this] {
+        QList<QStringList> grids;
+        for (int n = 1; n <= 6; ++n) {
+            QStringList cells;
+            for (int row = 0; row < grid(n).Rows(); ++row)
+                for (int col = 0; col < grid(n).Cols(); ++col)
+                    cells << grid(n).TextMatrix(row, col);
+            grids << cells;
+        }
+        return grids;
+    };
     showResults();
-    QList<QStringList> first;
-    for (int n = 1; n <= 6; ++n) {
-        QStringList cells;
-        for (int row = 0; row < grid(n).Rows(); ++row)
-            for (int col = 0; col < grid(n).Cols(); ++col)
-                cells << grid(n).TextMatrix(row, col);
-        first << cells;
-    }
+    const QList<QStringList> first = allCells();
     m_fixture->find<TabStrip>(QStringLiteral("Tabs"))->select(1);
     showResults();
     showResults();
-    for (int n = 1; n <= 6; ++n) {
-        QStringList cells;
-        for (int row = 0; row < grid(n).Rows(); ++row)
-            for (int col = 0; col < grid(n).Cols(); ++col)
-                cells << grid(n).TextMatrix(row, col);
-        QCOMPARE(cells, first[n - 1]);
-    }
+    QCOMPARE(allCells(), first);
 }
 
 void TestResultsPage::figures()
