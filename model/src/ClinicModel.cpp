@@ -1,7 +1,6 @@
 #include "ClinicModel.h"
 
-#include "ErlangC.h"
-#include "StationDemands.h"
+#include "StaffingImpacts.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,119 +10,145 @@ namespace rostrel::model {
 
 namespace {
 
-constexpr double kMinutesPer24Hours = 24.0 * 60.0;
+constexpr double kMinutesPerDay = 24.0 * 60.0;
+constexpr double kCapacityUnitsPerFamily = 1000.0;
 
-double familiesPerMinute(const Rate &throughput)
+// Every key number is at most 223, so no station ever has more servers than three staff lists
+// of 223 together, plus the one added for the impact figures, or more family seats than 223.
+constexpr int kMostServers = 3 * 223 + 1;
+constexpr int kMostFamilySeats = 223;
+
+// No station is planned for more than a billion families a day; the cap keeps the people count
+// below within 64 bits for any visit share.
+constexpr Capacity kMostCapacity = 1'000'000'000'000;
+
+// A station's arrivals per minute as arriving families a day that the clinic can take.
+Capacity capacityFrom(double stationArrivalsPerMinute, std::int64_t visitShare)
 {
-    return static_cast<double>(throughput.servingUnits) * kWorkUnitsPerMinute / static_cast<double>(throughput.work);
+    const double clinicArrivalsPerDay = stationArrivalsPerMinute * kMinutesPerDay * static_cast<double>(kWholeShare)
+                                        / static_cast<double>(visitShare);
+    return std::min<Capacity>(std::llround(clinicArrivalsPerDay * kCapacityUnitsPerFamily), kMostCapacity);
 }
 
-// Turns what the staff can serve into the planned number of people treated in a day.
-class DailyOutput
+double clinicArrivalsPerMinute(Capacity throughput)
 {
-public:
-    DailyOutput(const ClinicParameters &parameters, const Scenario &scenario)
-        : m_plannedShare(static_cast<double>(parameters.targetUtilisationPercent) / 100'000.0)
-        , m_peopleTreatedPerArrival(scenario.treatedHerePercent() / 100.0
-                                    * static_cast<double>(parameters.peoplePerFamily) / 1000.0)
-    {
-    }
+    return static_cast<double>(throughput) / kCapacityUnitsPerFamily / kMinutesPerDay;
+}
 
-    // Families arriving per minute when the bottleneck runs at the target utilisation.
-    double plannedArrivalsPerMinute(const Rate &throughput) const
-    {
-        return m_plannedShare * familiesPerMinute(throughput);
-    }
-
-    // Rounded down: the planned figure is a ceiling. The small allowance keeps an exact whole
-    // number from dropping by one through binary rounding.
-    int peopleTreated(const Rate &throughput) const
-    {
-        const double people = plannedArrivalsPerMinute(throughput) * m_peopleTreatedPerArrival * kMinutesPer24Hours;
-        return static_cast<int>(std::floor(people + 1e-6));
-    }
-
-private:
-    double m_plannedShare;
-    double m_peopleTreatedPerArrival;
-};
-
-// The figures that depend on how many families are at a station: computed at the planned pace.
-class StationLoad
+// People vaccinated in 24 hours at this throughput, rounded down: families turned away or
+// treated elsewhere are not counted. Whole-number arithmetic, so that neighbouring scenarios
+// with the same throughput show exactly the same count.
+int peopleTreated(Capacity throughput, const ClinicParameters &parameters, const Scenario &scenario)
 {
-public:
-    StationLoad(const StationDemand &demand, int servers, double arrivalsPerMinute)
-        : m_demand(demand)
-        , m_servingUnits(std::min(servers, demand.staffing.maxServers) * demand.staffing.unitsPerServer)
-        , m_offeredLoad(arrivalsPerMinute * static_cast<double>(demand.staffing.work) / kWorkUnitsPerMinute)
-    {
+    const std::int64_t people =
+        throughput * scenario.treatedHerePercent() * parameters.peoplePerFamily / (100 * 1000 * 1000);
+    return static_cast<int>(people);
+}
+
+int staffEligible(StaffMask eligible, const StaffCounts &available)
+{
+    int staff = 0;
+    for (StaffType type : kAllStaffTypes) {
+        if (contains(eligible, type))
+            staff += available[indexOf(type)];
     }
-
-    // Every server at a station shares one queue, so each staff type there is as busy as the station.
-    double utilisationPercent() const { return 100.0 * m_offeredLoad / m_servingUnits; }
-
-    double averageMinutes() const
-    {
-        return m_demand.sessionStartWaitMinutes + erlangCMeanWait(m_servingUnits, m_offeredLoad, m_demand.serviceMinutes)
-               + m_demand.serviceMinutes;
-    }
-
-private:
-    const StationDemand &m_demand;
-    int m_servingUnits;
-    double m_offeredLoad;
-};
+    return staff;
+}
 
 } // namespace
 
 ClinicModel::ClinicModel(const ClinicParameters &parameters)
     : m_parameters(parameters)
+    , m_planner(parameters.planning)
 {
+    // The queue of each station apart from its visit share, which does not change what one
+    // station can take, only how many arriving families that stands for.
+    Scenario everyStation;
+    everyStation.supported.fill(true);
+    const StationDemands demands = stationDemands(parameters, everyStation);
+    for (Station station : kAllStations) {
+        StationQueue queue = demands[indexOf(station)].queue;
+        const bool isRoom = queue.roomFamilySeats.has_value();
+        std::vector<double> &arrivals = m_arrivalsByServers[indexOf(station)];
+        const int mostServers = isRoom ? kMostFamilySeats : kMostServers;
+        arrivals.reserve(mostServers + 1);
+        for (int servers = 0; servers <= mostServers; ++servers) {
+            if (isRoom)
+                queue.roomFamilySeats = servers;
+            arrivals.push_back(m_planner.highestArrivalsPerMinute(queue, isRoom ? queue.servers(1) : servers));
+        }
+    }
+}
+
+double ClinicModel::highestArrivalsPerMinute(Station station, const StationQueue &queue, int servers) const
+{
+    const std::vector<double> &arrivals = m_arrivalsByServers[indexOf(station)];
+    if (servers < static_cast<int>(arrivals.size()))
+        return arrivals[servers];
+    return m_planner.highestArrivalsPerMinute(queue, servers);
+}
+
+StaffingNeeds ClinicModel::staffingNeedsOf(const StationDemands &demands, const StaffCounts &available) const
+{
+    StaffingNeeds needs;
+    for (Station station : kAllStations) {
+        const StationDemand &demand = demands[indexOf(station)];
+        StaffingNeed &need = needs[indexOf(station)];
+        need.eligible = demand.eligible;
+        if (!demand.isVisited())
+            continue;
+        // One host runs the room; at a counter, the staff who may work there and one newcomer.
+        const int mostStaff = demand.queue.roomFamilySeats ? 1 : staffEligible(demand.eligible, available) + 1;
+        need.capacityByStaff.reserve(mostStaff + 1);
+        for (int staff = 0; staff <= mostStaff; ++staff) {
+            const double arrivals = highestArrivalsPerMinute(station, demand.queue, demand.queue.servers(staff));
+            need.capacityByStaff.push_back(capacityFrom(arrivals, demand.visitShare));
+        }
+    }
+    return needs;
 }
 
 ScenarioResult ClinicModel::evaluate(const Scenario &scenario) const
 {
+    const StaffCounts &available = scenario.staffPerShift;
     const StationDemands demands = stationDemands(m_parameters, scenario);
-    const StaffingNeeds needs = staffingNeedsOf(demands);
-    const Allocation allocation = allocateStaff(needs, scenario.staffPerShift);
-    const ServerCounts servers = serversOf(allocation.placement);
-    const DailyOutput output(m_parameters, scenario);
-    const double arrivalsPerMinute = output.plannedArrivalsPerMinute(allocation.throughput);
+    const StaffingNeeds needs = staffingNeedsOf(demands, available);
+    const Allocation allocation = allocateStaff(needs, available);
+    const ServerCounts staff = serversOf(allocation.placement);
+    const auto peopleAt = [&](Capacity throughput) { return peopleTreated(throughput, m_parameters, scenario); };
+    const double arrivalsPerMinute = clinicArrivalsPerMinute(allocation.throughput);
 
     ScenarioResult result;
-    result.peopleTreatedPer24Hours = output.peopleTreated(allocation.throughput);
-    result.staffUsedPerShift = std::accumulate(servers.begin(), servers.end(), 0);
-
-    // One staff member more or fewer at one station, everyone else staying where they are.
-    const auto impactOfChange = [&](int s, int change) {
-        ServerCounts changed = servers;
-        changed[s] += change;
-        return output.peopleTreated(throughputOf(needs, changed)) - result.peopleTreatedPer24Hours;
-    };
+    result.peopleTreatedPer24Hours = peopleAt(allocation.throughput);
+    result.staffUsedPerShift = std::accumulate(staff.begin(), staff.end(), 0);
 
     for (int s = 0; s < kStationCount; ++s) {
         const StationDemand &demand = demands[s];
-        if (demand.staffing.eligible == 0)
+        if (demand.eligible == 0)
             continue;
-        // Servers of any type are alike, so the change does not depend on which type it is.
-        const int gain = impactOfChange(s, +1);
-        const int loss = servers[s] > 0 ? impactOfChange(s, -1) : 0;
-        const StationLoad load(demand, servers[s], arrivalsPerMinute);
+        const StationQueue &queue = demand.queue;
+        const int servers = queue.servers(staff[s]);
+        const double stationArrivals =
+            arrivalsPerMinute * static_cast<double>(demand.visitShare) / static_cast<double>(kWholeShare);
+        // A newcomer of any type holds the same post, so the gain does not depend on the type.
+        const int gain = peopleAt(throughputWithOneMoreAt(needs, available, allocation, s)) - result.peopleTreatedPer24Hours;
         StationResult &station = result.stations[s];
         for (StaffType type : kAllStaffTypes) {
-            if (!contains(demand.staffing.eligible, type))
+            if (!contains(demand.eligible, type))
                 continue;
             const int t = indexOf(type);
             const int placed = allocation.placement[s][t];
             station.placed[t] = placed;
             station.impactOfAdding[t] = gain;
             if (placed > 0) {
-                station.utilisationPercent[t] = load.utilisationPercent();
-                station.impactOfRemoving[t] = loss;
+                station.utilisationPercent[t] = QueuePlanner::utilisationPercent(queue, servers, stationArrivals);
+                station.impactOfRemoving[t] =
+                    peopleAt(throughputWithOneFewerAt(needs, available, allocation, s, type))
+                    - result.peopleTreatedPer24Hours;
             }
         }
-        if (servers[s] > 0)
-            station.averageMinutes = load.averageMinutes();
+        if (servers > 0)
+            station.averageMinutes = QueuePlanner::averageMinutes(queue, servers, stationArrivals);
     }
     return result;
 }

@@ -18,12 +18,22 @@ struct StationParameters
     Thousandths minutesPerPerson = 0;
 };
 
+// How busy a clinic is planned to be: as many families as every staffed station can take while
+// they wait no longer than the target on average, and no post is busier than the ceiling.
+struct PlanningRule
+{
+    Thousandths waitingTargetMinutes = 0;
+    Thousandths busiestPostPercent = 0;
+    // How much the time to serve a family varies at a counter: standard deviation over mean.
+    Thousandths serviceTimeVariation = 0;
+};
+
 // The assumptions behind every row of the data file; clinic-parameters.ini documents each one.
 struct ClinicParameters
 {
     Thousandths peoplePerFamily = 0;
     int formHelpPercent = 0;
-    Thousandths targetUtilisationPercent = 0;
+    PlanningRule planning;
     std::array<StationParameters, kStationCount> stations{}; // indexed by Station
 
     const StationParameters &station(Station s) const { return stations[indexOf(s)]; }

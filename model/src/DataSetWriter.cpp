@@ -2,38 +2,114 @@
 
 #include "DataFileLine.h"
 
+#include <algorithm>
+#include <condition_variable>
+#include <exception>
 #include <ios>
+#include <mutex>
+#include <optional>
 #include <string>
+#include <thread>
+#include <vector>
 
 namespace rostrel::model {
 
 namespace {
 
-// Lines are gathered and handed to the stream in large blocks, which is much faster than
-// writing a few hundred bytes at a time.
-constexpr std::size_t kBlockBytes = std::size_t{1} << 20;
+// Scenarios are handed out in blocks: large enough that a thread seldom waits for the next one,
+// small enough that both cores stay busy to the end.
+constexpr std::size_t kScenariosPerBlock = 512;
+
+// The lines of each block, worked out by any thread and written by the caller's in block order.
+class BlockQueue
+{
+public:
+    BlockQueue(const ClinicModel &model, const std::vector<Scenario> &scenarios)
+        : m_model(model)
+        , m_scenarios(scenarios)
+        , m_blocks((scenarios.size() + kScenariosPerBlock - 1) / kScenariosPerBlock)
+    {
+    }
+
+    std::size_t blockCount() const { return m_blocks.size(); }
+
+    // Works out blocks until none is left, or until another thread has failed.
+    void work()
+    {
+        for (;;) {
+            std::size_t block = 0;
+            {
+                const std::lock_guard lock(m_mutex);
+                if (m_nextBlock == m_blocks.size() || m_failure)
+                    return;
+                block = m_nextBlock++;
+            }
+            std::string lines;
+            std::exception_ptr failure;
+            try {
+                const std::size_t first = block * kScenariosPerBlock;
+                const std::size_t last = std::min(first + kScenariosPerBlock, m_scenarios.size());
+                for (std::size_t i = first; i < last; ++i)
+                    appendDataFileLine(lines, m_scenarios[i], m_model.evaluate(m_scenarios[i]));
+            } catch (...) {
+                failure = std::current_exception();
+            }
+            {
+                const std::lock_guard lock(m_mutex);
+                if (failure && !m_failure)
+                    m_failure = failure;
+                m_blocks[block] = std::move(lines);
+            }
+            m_done.notify_all();
+        }
+    }
+
+    // The lines of `block` once they are worked out; rethrows what a thread failed with.
+    std::string take(std::size_t block)
+    {
+        std::unique_lock lock(m_mutex);
+        m_done.wait(lock, [&] { return m_blocks[block].has_value() || m_failure; });
+        if (m_failure)
+            std::rethrow_exception(m_failure);
+        std::string lines = std::move(*m_blocks[block]);
+        m_blocks[block].reset();
+        return lines;
+    }
+
+private:
+    const ClinicModel &m_model;
+    const std::vector<Scenario> &m_scenarios;
+    std::mutex m_mutex;
+    std::condition_variable m_done;
+    std::vector<std::optional<std::string>> m_blocks;
+    std::size_t m_nextBlock = 0;
+    std::exception_ptr m_failure;
+};
 
 } // namespace
 
-std::int64_t writeDataSet(const ClinicModel &model, const DataSetRanges &ranges, std::ostream &out)
+std::int64_t writeDataSet(const ClinicModel &model, const DataSetRanges &ranges, std::ostream &out, int threads)
 {
-    std::string block;
-    block.reserve(kBlockBytes + 4096);
-    std::int64_t lines = 0;
-    forEachScenario(ranges, [&](const Scenario &scenario) {
-        appendDataFileLine(block, scenario, model.evaluate(scenario));
-        ++lines;
-        if (block.size() >= kBlockBytes) {
-            out.write(block.data(), static_cast<std::streamsize>(block.size()));
-            block.clear();
+    std::vector<Scenario> scenarios;
+    forEachScenario(ranges, [&](const Scenario &scenario) { scenarios.push_back(scenario); });
+
+    BlockQueue queue(model, scenarios);
+    {
+        std::vector<std::jthread> workers;
+        for (int t = 0; t < std::max(threads, 1); ++t)
+            workers.emplace_back([&queue] { queue.work(); });
+        // Written in order as the blocks come in; the workers are joined on the way out, also
+        // when a block or the stream fails.
+        for (std::size_t block = 0; block < queue.blockCount(); ++block) {
+            const std::string lines = queue.take(block);
+            out.write(lines.data(), static_cast<std::streamsize>(lines.size()));
         }
-    });
-    out.write(block.data(), static_cast<std::streamsize>(block.size()));
+    }
     out.flush();
     // A failed write leaves the stream failed, so one check after the last covers them all.
     if (!out)
         throw std::ios_base::failure("the data file could not be written");
-    return lines;
+    return static_cast<std::int64_t>(scenarios.size());
 }
 
 } // namespace rostrel::model

@@ -9,7 +9,8 @@
 namespace rostrel::model {
 
 // Writes the data file: one line for every scenario the ranges describe, in forEachScenario's
-// order. Returns the number of lines; throws std::ios_base::failure when writing fails.
-std::int64_t writeDataSet(const ClinicModel &model, const DataSetRanges &ranges, std::ostream &out);
+// order, worked out on `threads` threads; the bytes are the same whatever their number. Returns
+// the number of lines; throws std::ios_base::failure when writing fails.
+std::int64_t writeDataSet(const ClinicModel &model, const DataSetRanges &ranges, std::ostream &out, int threads = 1);
 
 } // namespace rostrel::model

@@ -9,7 +9,7 @@ namespace {
 void requireStableQueue(int servers, double offeredLoad)
 {
     if (servers < 1 || offeredLoad < 0.0 || offeredLoad >= servers)
-        throw std::domain_error("Erlang C needs at least one server and an offered load below the number of servers");
+        throw std::domain_error("a queue needs at least one server and an offered load below the number of servers");
 }
 
 } // namespace
@@ -26,9 +26,11 @@ double erlangCWaitProbability(int servers, double offeredLoad)
     return blocking / (1.0 - occupancy * (1.0 - blocking));
 }
 
-double erlangCMeanWait(int servers, double offeredLoad, double meanServiceTime)
+double meanQueueWait(int servers, double offeredLoad, double meanServiceTime, double serviceVariation)
 {
-    return erlangCWaitProbability(servers, offeredLoad) * meanServiceTime / (servers - offeredLoad);
+    const double exponentialWait =
+        erlangCWaitProbability(servers, offeredLoad) * meanServiceTime / (servers - offeredLoad);
+    return exponentialWait * (1.0 + serviceVariation * serviceVariation) / 2.0;
 }
 
 } // namespace rostrel::model

@@ -30,6 +30,8 @@ constexpr int kLargestKeyNumber = 223;
 // These limits keep the exact capacity arithmetic within 64 bits.
 constexpr Thousandths kOneDayOfMinutes = 24 * 60 * 1000;
 constexpr Thousandths kLargestFamily = 20 * 1000;
+// Service times ten times as spread as their mean are no longer a queue one can plan.
+constexpr Thousandths kMostServiceVariation = 10 * 1000;
 
 StaffMask readStaffTypes(SectionReader &reader)
 {
@@ -70,6 +72,26 @@ StationParameters readCounter(SectionReader &reader, Thousandths peoplePerFamily
     return parameters;
 }
 
+PlanningRule readPlanning(SectionReader &reader)
+{
+    PlanningRule rule;
+    const IniEntry &target = reader.require("waiting_target_minutes");
+    rule.waitingTargetMinutes = reader.decimal(target);
+    if (rule.waitingTargetMinutes == 0)
+        reader.fail(target, "must be more than 0");
+    reader.requireAtMost(target, rule.waitingTargetMinutes, kOneDayOfMinutes, "1440, a day");
+
+    const IniEntry &busiest = reader.require("busiest_post_percent");
+    rule.busiestPostPercent = reader.decimal(busiest);
+    if (rule.busiestPostPercent == 0 || rule.busiestPostPercent >= 100'000)
+        reader.fail(busiest, "must be above 0 and below 100: at 100% the queue grows without end");
+
+    const IniEntry &variation = reader.require("service_time_variation");
+    rule.serviceTimeVariation = reader.decimal(variation);
+    reader.requireAtMost(variation, rule.serviceTimeVariation, kMostServiceVariation, "10");
+    return rule;
+}
+
 ClinicParameters readClinic(SectionDirectory &directory)
 {
     ClinicParameters clinic;
@@ -83,12 +105,7 @@ ClinicParameters readClinic(SectionDirectory &directory)
     clinic.formHelpPercent = families.wholeNumber(formHelp);
     families.requireAtMost(formHelp, clinic.formHelpPercent, 100, "100");
 
-    SectionReader &planning = directory.section("planning");
-    const IniEntry &target = planning.require("target_utilisation_percent");
-    clinic.targetUtilisationPercent = planning.decimal(target);
-    if (clinic.targetUtilisationPercent == 0 || clinic.targetUtilisationPercent >= 100'000)
-        planning.fail(target, "must be above 0 and below 100: at 100% the queue grows without end");
-
+    clinic.planning = readPlanning(directory.section("planning"));
     for (Station station : kAllStations) {
         SectionReader &reader = directory.section(kStationNames[indexOf(station)]);
         clinic.stations[indexOf(station)] =
@@ -151,6 +168,21 @@ DataSetRanges readDataSet(SectionReader &reader)
     return ranges;
 }
 
+// Families wait half a session on average for the next orientation to start, whatever the
+// staff: a target below that leaves no scenario with orientation anyone to treat.
+void requireReachableTarget(SectionReader &planning, const ClinicParameters &clinic, const DataSetRanges &dataSet)
+{
+    const auto field = std::find(kInputOrder.begin(), kInputOrder.end(), Station::Orientation) - kInputOrder.begin();
+    const std::vector<int> &orientation = dataSet.values[static_cast<std::size_t>(field)];
+    const bool orientationRuns = std::find(orientation.begin(), orientation.end(), 1) != orientation.end();
+    const Thousandths startWait = clinic.station(Station::Orientation).minutesPerFamily / 2;
+    if (orientationRuns && clinic.planning.waitingTargetMinutes <= startWait) {
+        planning.fail(*planning.find("waiting_target_minutes"),
+                      "cannot be met by any staffing: families wait " + formatDecimal(startWait)
+                          + " minutes on average for the next orientation session to start");
+    }
+}
+
 } // namespace
 
 ParameterSet parseParameters(std::string_view text, std::string_view source)
@@ -159,6 +191,7 @@ ParameterSet parseParameters(std::string_view text, std::string_view source)
     SectionDirectory directory(sections, source);
     ClinicParameters clinic = readClinic(directory);
     DataSetRanges dataSet = readDataSet(directory.section("data_set"));
+    requireReachableTarget(directory.section("planning"), clinic, dataSet);
     directory.rejectUnknownSectionsAndKeys();
     return {std::move(clinic), std::move(dataSet)};
 }

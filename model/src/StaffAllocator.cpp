@@ -1,9 +1,8 @@
 #include "StaffAllocator.h"
 
-#include "StaffingCheck.h"
+#include "ServerSearch.h"
 
 #include <algorithm>
-#include <stdexcept>
 
 namespace rostrel::model {
 
@@ -15,77 +14,12 @@ constexpr std::array<StaffType, 2> kSparedFirst = {StaffType::Physician, StaffTy
 constexpr std::array<StaffType, kStaffTypeCount> kUsedFirst = {StaffType::Other, StaffType::Nurse,
                                                                StaffType::Physician};
 
-std::int64_t capacityUnits(const StaffingNeed &need, int servers)
-{
-    return std::int64_t{std::min(servers, need.maxServers)} * need.unitsPerServer;
-}
-
-Rate capacityOf(const StaffingNeed &need, int servers)
-{
-    return {capacityUnits(need, servers), need.work};
-}
-
-// The visited station with the least capacity; the first one in station order on a tie.
-int bottleneckOf(const StaffingNeeds &needs, const ServerCounts &servers)
-{
-    int bottleneck = -1;
-    for (int s = 0; s < kStationCount; ++s) {
-        if (!needs[s].isVisited())
-            continue;
-        if (bottleneck < 0 || capacityOf(needs[s], servers[s]) < capacityOf(needs[bottleneck], servers[bottleneck]))
-            bottleneck = s;
-    }
-    if (bottleneck < 0)
-        throw std::domain_error("no family visits any station, so the clinic has no throughput to plan for");
-    return bottleneck;
-}
-
-DemandByMask demandOf(const StaffingNeeds &needs, const ServerCounts &servers)
-{
-    DemandByMask demand{};
-    for (int s = 0; s < kStationCount; ++s)
-        demand[needs[s].eligible] += servers[s];
-    return demand;
-}
-
-// Raises the bottleneck one server at a time. Every visited station needs at least the servers
-// it already has to beat the current bottleneck, and the bottleneck needs one more, so once
-// that is more than the staff can fill no placement does better.
-Rate highestThroughput(const StaffingNeeds &needs, const StaffCounts &available)
+// One server at every visited station: the least that treats anybody.
+ServerCounts oneEach(const StaffingNeeds &needs)
 {
     ServerCounts servers{};
     for (int s = 0; s < kStationCount; ++s)
         servers[s] = needs[s].isVisited() ? 1 : 0;
-    DemandByMask demand = demandOf(needs, servers);
-    if (!canStaff(demand, available))
-        return {0, 1};
-    for (;;) {
-        const int bottleneck = bottleneckOf(needs, servers);
-        if (servers[bottleneck] >= needs[bottleneck].maxServers)
-            break;
-        DemandByMask raised = demand;
-        ++raised[needs[bottleneck].eligible];
-        if (!canStaff(raised, available))
-            break;
-        demand = raised;
-        ++servers[bottleneck];
-    }
-    return throughputOf(needs, servers);
-}
-
-// The least servers at each station that still reach `throughput`.
-ServerCounts fewestServersFor(const StaffingNeeds &needs, const Rate &throughput)
-{
-    ServerCounts servers{};
-    for (int s = 0; s < kStationCount; ++s) {
-        const StaffingNeed &need = needs[s];
-        if (!need.isVisited() || throughput.servingUnits == 0)
-            continue;
-        // servers * unitsPerServer / work >= throughput, rounded up.
-        const std::int64_t needed = throughput.servingUnits * need.work;
-        const std::int64_t perServer = throughput.work * need.unitsPerServer;
-        servers[s] = static_cast<int>((needed + perServer - 1) / perServer);
-    }
     return servers;
 }
 
@@ -127,6 +61,13 @@ Placement splitByType(const StaffingNeeds &needs, const ServerCounts &servers, c
 
 } // namespace
 
+Capacity StaffingNeed::capacity(int staff) const
+{
+    if (capacityByStaff.empty())
+        return 0;
+    return capacityByStaff[static_cast<std::size_t>(std::min<std::size_t>(staff, capacityByStaff.size() - 1))];
+}
+
 ServerCounts serversOf(const Placement &placement)
 {
     ServerCounts servers{};
@@ -137,17 +78,34 @@ ServerCounts serversOf(const Placement &placement)
     return servers;
 }
 
-Rate throughputOf(const StaffingNeeds &needs, const ServerCounts &servers)
+Capacity throughputOf(const StaffingNeeds &needs, const ServerCounts &servers)
 {
     const int bottleneck = bottleneckOf(needs, servers);
-    return capacityOf(needs[bottleneck], servers[bottleneck]);
+    return needs[bottleneck].capacity(servers[bottleneck]);
+}
+
+ServerCounts fewestServersFor(const StaffingNeeds &needs, Capacity throughput)
+{
+    ServerCounts servers{};
+    if (throughput == 0)
+        return servers;
+    for (int s = 0; s < kStationCount; ++s) {
+        if (!needs[s].isVisited())
+            continue;
+        const auto &table = needs[s].capacityByStaff;
+        servers[s] = static_cast<int>(std::lower_bound(table.begin(), table.end(), throughput) - table.begin());
+    }
+    return servers;
 }
 
 Allocation allocateStaff(const StaffingNeeds &needs, const StaffCounts &available)
 {
-    const Rate throughput = highestThroughput(needs, available);
-    const ServerCounts servers = fewestServersFor(needs, throughput);
-    return {throughput, splitByType(needs, servers, available)};
+    const auto staffable = [&](const ServerCounts &servers) { return canStaff(demandOf(needs, servers), available); };
+    const ServerCounts least = oneEach(needs);
+    if (!staffable(least))
+        return {};
+    const Capacity throughput = throughputOf(needs, raiseBottlenecks(needs, least, staffable));
+    return {throughput, splitByType(needs, fewestServersFor(needs, throughput), available)};
 }
 
 } // namespace rostrel::model

@@ -1,47 +1,56 @@
 #pragma once
 
-#include "Rate.h"
 #include "Station.h"
 
 #include <array>
 #include <cstdint>
-#include <limits>
+#include <vector>
 
 namespace rostrel::model {
 
-// What one station asks of the staff. A staffed server serves `unitsPerServer` families side
-// by side (many for the orientation room, one at a counter); staff beyond `maxServers` add
-// nothing. `work` is the serving time one arriving family causes there on average: zero
-// when no family comes, so that the station needs nobody.
+// Arriving families a day that a station keeps up with under the planning rule, in thousandths.
+// Whole numbers make two stations with the same capacity compare equal, where doubles worked out
+// along different paths could differ in the last bit and make a tie look like a bottleneck.
+using Capacity = std::int64_t;
+
+// What one station asks of the staff in one scenario.
 struct StaffingNeed
 {
-    std::int64_t work = 0;
     StaffMask eligible = 0;
-    int unitsPerServer = 1;
-    int maxServers = std::numeric_limits<int>::max();
+    // The station's capacity with k staff at index k, never falling; staff beyond the end add
+    // nothing. Empty when no family comes, so that the station needs nobody.
+    std::vector<Capacity> capacityByStaff;
 
-    bool isVisited() const { return work > 0; }
+    bool isVisited() const { return !capacityByStaff.empty(); }
+    Capacity capacity(int staff) const;
+    // Whether one more staff member raises the capacity.
+    bool gainsFromOneMore(int staff) const { return capacity(staff + 1) > capacity(staff); }
 };
 
 using StaffingNeeds = std::array<StaffingNeed, kStationCount>; // indexed by Station
-using ServerCounts = std::array<int, kStationCount>;          // indexed by Station
+using ServerCounts = std::array<int, kStationCount>;          // staff per station, indexed by Station
 using Placement = std::array<StaffCounts, kStationCount>;     // staff per type, per station
 
 struct Allocation
 {
-    Rate throughput;     // arriving families the placement can serve per unit of work time
-    Placement placement;
+    Capacity throughput = 0; // arriving families a day the placement keeps up with, in thousandths
+    Placement placement{};
 };
 
-// Servers at each station when the placement is added up over staff types.
+// Staff at each station when the placement is added up over staff types.
 ServerCounts serversOf(const Placement &placement);
 
-// Arrivals the clinic can take with these servers: the least capacity over the visited stations.
-Rate throughputOf(const StaffingNeeds &needs, const ServerCounts &servers);
+// Arrivals the clinic can take with this staff: the least capacity over the visited stations.
+// Throws std::domain_error when no station is visited.
+Capacity throughputOf(const StaffingNeeds &needs, const ServerCounts &servers);
 
 // Places the available staff so that throughput is as high as it can be, with as few staff as
 // reach it. Among such placements it uses the fewest physicians and then the fewest nurses,
-// keeping the most qualified staff free for other duties.
+// keeping the most qualified staff free for other duties. Nobody is placed when the staff
+// cannot cover every visited station.
 Allocation allocateStaff(const StaffingNeeds &needs, const StaffCounts &available);
+
+// The fewest staff at each station that reach `throughput`; none anywhere for a throughput of 0.
+ServerCounts fewestServersFor(const StaffingNeeds &needs, Capacity throughput);
 
 } // namespace rostrel::model

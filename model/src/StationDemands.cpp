@@ -4,9 +4,6 @@ namespace rostrel::model {
 
 namespace {
 
-constexpr std::int64_t kWholeShare = 10'000; // hundredths of a percent
-
-// Share of arriving families that pass through the station, in hundredths of a percent.
 std::int64_t visitShare(Station station, const ClinicParameters &parameters, const Scenario &scenario)
 {
     if (!scenario.isSupported(station))
@@ -32,10 +29,9 @@ std::int64_t visitShare(Station station, const ClinicParameters &parameters, con
     return 0;
 }
 
-// Minutes one family is served, in millionths of a minute.
-std::int64_t serviceMicrominutes(const StationParameters &station, Thousandths peoplePerFamily)
+double minutes(Thousandths value)
 {
-    return station.minutesPerFamily * 1000 + station.minutesPerPerson * peoplePerFamily;
+    return static_cast<double>(value) / 1000.0;
 }
 
 } // namespace
@@ -43,31 +39,24 @@ std::int64_t serviceMicrominutes(const StationParameters &station, Thousandths p
 StationDemands stationDemands(const ClinicParameters &parameters, const Scenario &scenario)
 {
     StationDemands demands{};
-    for (int s = 0; s < kStationCount; ++s) {
-        const Station station = kAllStations[s];
+    for (Station station : kAllStations) {
         const StationParameters &stationParameters = parameters.station(station);
-        const std::int64_t service = serviceMicrominutes(stationParameters, parameters.peoplePerFamily);
-        StationDemand &demand = demands[s];
-        demand.staffing.work = visitShare(station, parameters, scenario) * service;
-        demand.staffing.eligible = scenario.isSupported(station) ? stationParameters.staff : StaffMask{0};
-        demand.serviceMinutes = static_cast<double>(service) / 1e6;
+        StationDemand &demand = demands[indexOf(station)];
+        demand.eligible = scenario.isSupported(station) ? stationParameters.staff : StaffMask{0};
+        demand.visitShare = visitShare(station, parameters, scenario);
+        StationQueue &queue = demand.queue;
+        queue.serviceMinutes = minutes(stationParameters.minutesPerFamily)
+                               + minutes(stationParameters.minutesPerPerson) * minutes(parameters.peoplePerFamily);
         if (station == Station::Orientation) {
-            // One staff member runs the room, and a session seats whole families only.
-            demand.staffing.unitsPerServer = static_cast<int>(std::int64_t{scenario.roomSeats} * 1000
-                                                              / parameters.peoplePerFamily);
-            demand.staffing.maxServers = 1;
-            demand.sessionStartWaitMinutes = demand.serviceMinutes / 2.0;
+            // A session runs for its fixed length and seats whole families only.
+            queue.roomFamilySeats =
+                static_cast<int>(std::int64_t{scenario.roomSeats} * 1000 / parameters.peoplePerFamily);
+            queue.startWaitMinutes = queue.serviceMinutes / 2.0;
+        } else {
+            queue.serviceVariation = minutes(parameters.planning.serviceTimeVariation);
         }
     }
     return demands;
-}
-
-StaffingNeeds staffingNeedsOf(const StationDemands &demands)
-{
-    StaffingNeeds needs;
-    for (int s = 0; s < kStationCount; ++s)
-        needs[s] = demands[s].staffing;
-    return needs;
 }
 
 } // namespace rostrel::model

@@ -2,28 +2,28 @@
 
 #include "ClinicParameters.h"
 #include "Scenario.h"
-#include "StaffAllocator.h"
+#include "StationQueue.h"
 
 #include <array>
+#include <cstdint>
 
 namespace rostrel::model {
 
-// Work is counted exactly, in units of 1e-10 minute: a visit share in hundredths of a percent
-// times a service time in millionths of a minute.
-inline constexpr double kWorkUnitsPerMinute = 1e10;
+// Visit shares are kept exactly, in hundredths of a percent of arriving families.
+inline constexpr std::int64_t kWholeShare = 10'000;
 
-// How one station loads the staff in one scenario, and how long serving a family takes there.
+// How one station is used in one scenario.
 struct StationDemand
 {
-    StaffingNeed staffing;
-    double serviceMinutes = 0.0;
-    double sessionStartWaitMinutes = 0.0; // a family waits this long on average for a group session to begin
+    StaffMask eligible = 0;      // who may work there; nobody when the station is set to No
+    std::int64_t visitShare = 0; // share of arriving families that pass through
+    StationQueue queue;
+
+    bool isVisited() const { return visitShare > 0; }
 };
 
 using StationDemands = std::array<StationDemand, kStationCount>; // indexed by Station
 
 StationDemands stationDemands(const ClinicParameters &parameters, const Scenario &scenario);
-
-StaffingNeeds staffingNeedsOf(const StationDemands &demands);
 
 } // namespace rostrel::model

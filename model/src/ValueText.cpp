@@ -64,6 +64,17 @@ std::optional<Thousandths> parseDecimal(std::string_view text)
     return value;
 }
 
+std::string formatDecimal(Thousandths value)
+{
+    std::string text = std::to_string(value / 1000);
+    std::string decimals = std::to_string(1000 + value % 1000).substr(1);
+    while (!decimals.empty() && decimals.back() == '0')
+        decimals.pop_back();
+    if (!decimals.empty())
+        text += '.' + decimals;
+    return text;
+}
+
 std::vector<std::string_view> splitList(std::string_view text)
 {
     std::vector<std::string_view> items;

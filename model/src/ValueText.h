@@ -3,6 +3,7 @@
 #include "ClinicParameters.h"
 
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -16,6 +17,9 @@ std::string_view trimmed(std::string_view text);
 
 // "2.5" as 2500: digits with at most three decimals, no sign.
 std::optional<Thousandths> parseDecimal(std::string_view text);
+
+// 7500 as "7.5": the shortest text that parseDecimal reads back as the same value.
+std::string formatDecimal(Thousandths value);
 
 // Digits only, at most nine of them.
 std::optional<int> parseWholeNumber(std::string_view text);

@@ -11,6 +11,7 @@ struct CommandLine
 {
     std::filesystem::path parameterFile;
     std::filesystem::path outputFile;
+    int threads = 0; // 0: one per core
     bool helpRequested = false;
 };
 

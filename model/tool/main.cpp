@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <thread>
+#include <algorithm>
 
 namespace {
 
@@ -13,7 +15,7 @@ using namespace rostrel::model;
 
 // Writes beside the target and renames, so that a failed run never leaves a partial data file
 // that a build would take as up to date.
-std::int64_t writeDataFile(const ParameterSet &parameters, const std::filesystem::path &target)
+std::int64_t writeDataFile(const ParameterSet &parameters, const std::filesystem::path &target, int threads)
 {
     std::filesystem::path partial = target;
     partial += ".partial";
@@ -23,7 +25,7 @@ std::int64_t writeDataFile(const ParameterSet &parameters, const std::filesystem
             std::ofstream out(partial, std::ios::binary | std::ios::trunc);
             if (!out)
                 throw std::ios_base::failure("cannot create " + partial.string());
-            rows = writeDataSet(ClinicModel(parameters.clinic), parameters.dataSet, out);
+            rows = writeDataSet(ClinicModel(parameters.clinic), parameters.dataSet, out, threads);
         }
         std::filesystem::rename(partial, target);
         return rows;
@@ -41,7 +43,9 @@ int run(const CommandLine &commandLine)
         return 0;
     }
     const ParameterSet parameters = readParameterFile(commandLine.parameterFile);
-    const std::int64_t rows = writeDataFile(parameters, commandLine.outputFile);
+    const int threads = commandLine.threads > 0 ? commandLine.threads
+                                                : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    const std::int64_t rows = writeDataFile(parameters, commandLine.outputFile, threads);
     std::cout << "rostrel-model: wrote " << rows << " scenarios to " << commandLine.outputFile.string() << '\n';
     return 0;
 }

@@ -9,7 +9,12 @@ namespace ModelFixture {
 
 QString smallClinicPath()
 {
-    return QStringLiteral(ROSTREL_MODEL_TEST_DIR "/small-clinic.ini");
+    return testFilePath("small-clinic.ini");
+}
+
+QString testFilePath(const char *name)
+{
+    return QStringLiteral(ROSTREL_MODEL_TEST_DIR "/") + QString::fromLatin1(name);
 }
 
 QString toolPath()

@@ -10,6 +10,8 @@
 namespace ModelFixture {
 
 QString smallClinicPath();
+// A file that lies beside the model tests.
+QString testFilePath(const char *name);
 QString toolPath();
 
 rostrel::model::ParameterSet smallClinic();

@@ -114,10 +114,13 @@ void TestClinicModel::handCheckedFields_data()
     using enum Station;
 
     // One of each where needed, 9 staff. The lone vaccinator limits the clinic: 2.5 minutes a
-    // family, so 24 families an hour at 100%; at 90% for 24 hours, 0.9 x 24 x 24 families of
-    // 2.5 people, all vaccinated = 1296. Stations with one server wait rho/(1-rho) services.
+    // family with service times varying by 0.7, so by Pollaczek-Khinchine a family waits
+    // rho / (1 - rho) x 2.5 x (1 + 0.49) / 2, which reaches the 10-minute target at rho = 0.8430.
+    // That is 0.3372 families a minute at the vaccinator, of the 93% who stay: 0.3372 x 1440
+    // x 2.5 = 1213 people in 24 hours. Triage (1 minute) then runs at 0.3626 and waits
+    // 0.3626 / 0.6374 x 0.745 = 0.42 minutes.
     const Scenario smallest = smallestClinic();
-    QTest::newRow("smallest: people") << smallest << kPeopleTreated << QByteArray("1296");
+    QTest::newRow("smallest: people") << smallest << kPeopleTreated << QByteArray("1213");
     QTest::newRow("smallest: staff used") << smallest << kStaffUsed << QByteArray("9");
     QTest::newRow("smallest: physician at triage") << smallest << placed(P, Triage) << QByteArray("na");
     QTest::newRow("smallest: nurse at triage") << smallest << placed(N, Triage) << QByteArray("1");
@@ -127,29 +130,40 @@ void TestClinicModel::handCheckedFields_data()
     QTest::newRow("smallest: no physician vaccinates") << smallest << placed(P, Vaccinator) << QByteArray("0");
     QTest::newRow("smallest: other staff at exit") << smallest << placed(O, ExitReview) << QByteArray("1");
     QTest::newRow("smallest: no nurse at exit") << smallest << placed(N, ExitReview) << QByteArray("0");
-    QTest::newRow("smallest: vaccinator busy") << smallest << utilisation(N, Vaccinator) << QByteArray("90.0");
+    QTest::newRow("smallest: vaccinator busy") << smallest << utilisation(N, Vaccinator) << QByteArray("84.3");
     QTest::newRow("smallest: nobody to be busy") << smallest << utilisation(P, Vaccinator) << QByteArray("na");
-    QTest::newRow("smallest: triage busy") << smallest << utilisation(N, Triage) << QByteArray("38.7");
-    QTest::newRow("smallest: room filled") << smallest << utilisation(O, Orientation) << QByteArray("9.0");
-    QTest::newRow("smallest: exit busy") << smallest << utilisation(O, ExitReview) << QByteArray("72.0");
-    // A second vaccinator moves the limit to exit review: 2 minutes a family, 1620 people.
-    QTest::newRow("smallest: add nurse vaccinator") << smallest << adding(N, Vaccinator) << QByteArray("324");
-    QTest::newRow("smallest: add physician vaccinator") << smallest << adding(P, Vaccinator) << QByteArray("324");
+    QTest::newRow("smallest: triage busy") << smallest << utilisation(N, Triage) << QByteArray("36.3");
+    QTest::newRow("smallest: room filled") << smallest << utilisation(O, Orientation) << QByteArray("8.4");
+    QTest::newRow("smallest: exit busy") << smallest << utilisation(O, ExitReview) << QByteArray("67.4");
+    QTest::newRow("smallest: minutes vaccinating") << smallest << minutes(Vaccinator) << QByteArray("12.5");
+    QTest::newRow("smallest: minutes in triage") << smallest << minutes(Triage) << QByteArray("1.4");
+    // Half a session's wait for the next start, then the 15-minute session; 60 family seats
+    // for 5 families on average leave no one waiting for a seat.
+    QTest::newRow("smallest: minutes in orientation") << smallest << minutes(Orientation) << QByteArray("22.5");
+    // A second vaccinator moves the limit to exit review, whose single post reaches the 85%
+    // ceiling first: 0.85 / 2 minutes x 1440 x 2.5 = 1530 people, 317 more. A nurse added at
+    // triage gains as much, because the triage nurse then vaccinates.
+    QTest::newRow("smallest: add nurse vaccinator") << smallest << adding(N, Vaccinator) << QByteArray("317");
+    QTest::newRow("smallest: add physician vaccinator") << smallest << adding(P, Vaccinator) << QByteArray("317");
+    QTest::newRow("smallest: add nurse at triage") << smallest << adding(N, Triage) << QByteArray("317");
     QTest::newRow("smallest: add witness") << smallest << adding(O, Witness) << QByteArray("0");
     QTest::newRow("smallest: add physician at triage") << smallest << adding(P, Triage) << QByteArray("na");
-    QTest::newRow("smallest: remove vaccinator") << smallest << removing(N, Vaccinator) << QByteArray("-1296");
+    // Nobody is spare, and every station needs its one person.
+    QTest::newRow("smallest: remove vaccinator") << smallest << removing(N, Vaccinator) << QByteArray("-1213");
     QTest::newRow("smallest: remove absent physician") << smallest << removing(P, Vaccinator) << QByteArray("na");
-    QTest::newRow("smallest: remove referral") << smallest << removing(O, Referral) << QByteArray("-1296");
-    QTest::newRow("smallest: minutes vaccinating") << smallest << minutes(Vaccinator) << QByteArray("25.0");
-    QTest::newRow("smallest: minutes in triage") << smallest << minutes(Triage) << QByteArray("1.6");
-    QTest::newRow("smallest: minutes at evaluator") << smallest << minutes(Evaluator) << QByteArray("11.2");
-    // Half a session's wait for the next start, then the 15-minute session; 60 family seats
-    // for 5.4 families on average leave no one waiting for a seat.
-    QTest::newRow("smallest: minutes in orientation") << smallest << minutes(Orientation) << QByteArray("22.5");
+    QTest::newRow("smallest: remove referral") << smallest << removing(O, Referral) << QByteArray("-1213");
+
+    // A sixth other staff member is spare: whoever of them leaves, the spare steps in.
+    const Scenario spareOther = withStaff({1, 3, 6}, 150);
+    QTest::newRow("spare other: people") << spareOther << kPeopleTreated << QByteArray("1213");
+    QTest::newRow("spare other: staff used") << spareOther << kStaffUsed << QByteArray("9");
+    QTest::newRow("spare other: remove room host") << spareOther << removing(O, Orientation) << QByteArray("0");
+    QTest::newRow("spare other: remove exit review") << spareOther << removing(O, ExitReview) << QByteArray("0");
+    QTest::newRow("spare other: remove vaccinator") << spareOther << removing(N, Vaccinator) << QByteArray("-1213");
 
     // Stations set to No show na throughout and free their staff; the result is unchanged.
     const Scenario noOrientationNorWitness = without({Orientation, Witness});
-    QTest::newRow("no orientation: people") << noOrientationNorWitness << kPeopleTreated << QByteArray("1296");
+    QTest::newRow("no orientation: people") << noOrientationNorWitness << kPeopleTreated << QByteArray("1213");
     QTest::newRow("no orientation: staff used") << noOrientationNorWitness << kStaffUsed << QByteArray("7");
     for (const int field : {placed(O, Orientation), utilisation(O, Orientation), adding(O, Orientation),
                             removing(O, Orientation), minutes(Orientation), placed(O, Witness), minutes(Witness)})
@@ -164,24 +178,28 @@ void TestClinicModel::handCheckedFields_data()
     QTest::newRow("no referral: room seats") << noReferral << 12 << QByteArray("150");
 
     // Only physicians may evaluate: without one nobody can be treated, and nobody is placed.
+    // A physician added at the evaluator opens the smallest clinic.
     const Scenario noPhysician = withStaff({0, 3, 5}, 150);
     QTest::newRow("no physician: people") << noPhysician << kPeopleTreated << QByteArray("0");
     QTest::newRow("no physician: staff used") << noPhysician << kStaffUsed << QByteArray("0");
     QTest::newRow("no physician: none placed") << noPhysician << placed(N, Triage) << QByteArray("0");
     QTest::newRow("no physician: not busy") << noPhysician << utilisation(N, Triage) << QByteArray("na");
-    QTest::newRow("no physician: adding alone helps not") << noPhysician << adding(P, Evaluator) << QByteArray("0");
+    QTest::newRow("no physician: adding opens it") << noPhysician << adding(P, Evaluator) << QByteArray("1213");
+    QTest::newRow("no physician: a nurse does not") << noPhysician << adding(N, Vaccinator) << QByteArray("0");
     QTest::newRow("no physician: nobody to remove") << noPhysician << removing(N, Triage) << QByteArray("na");
     QTest::newRow("no physician: no time") << noPhysician << minutes(Vaccinator) << QByteArray("na");
 
-    // A 50-seat room takes 20 families per 15 minutes whatever the staff: 0.9 x 20 x 4 x 24
-    // families of 2.5 = 4320 people. The fewest staff for that pace: vaccinators
-    // ceil(1.434 x 2.325) = 4, evaluators ceil(1.434 x 0.744) = 2, exit ceil(1.434 x 1.86) = 3...
+    // A 50-seat room takes 20 families per 15-minute session, and at most 85% of the seats:
+    // 0.85 x 20 / 15 families a minute, 0.85 x 20 x 4 x 24 x 2.5 = 4080 people whatever the
+    // staff. The fewest staff for that pace: 4 vaccinators (2.83 erlangs, 85% at most),
+    // 2 evaluators (one alone would keep families 29 minutes), 3 at exit review...
     const Scenario smallRoom = withStaff({10, 40, 40}, 50);
-    QTest::newRow("small room: people") << smallRoom << kPeopleTreated << QByteArray("4320");
+    QTest::newRow("small room: people") << smallRoom << kPeopleTreated << QByteArray("4080");
     QTest::newRow("small room: staff used") << smallRoom << kStaffUsed << QByteArray("18");
-    QTest::newRow("small room: room full") << smallRoom << utilisation(O, Orientation) << QByteArray("90.0");
+    QTest::newRow("small room: room full") << smallRoom << utilisation(O, Orientation) << QByteArray("85.0");
     QTest::newRow("small room: second host helps not") << smallRoom << adding(O, Orientation) << QByteArray("0");
-    QTest::newRow("small room: no host, no clinic") << smallRoom << removing(O, Orientation) << QByteArray("-4320");
+    QTest::newRow("small room: nor a vaccinator") << smallRoom << adding(N, Vaccinator) << QByteArray("0");
+    QTest::newRow("small room: spare host steps in") << smallRoom << removing(O, Orientation) << QByteArray("0");
     QTest::newRow("small room: evaluators") << smallRoom << placed(P, Evaluator) << QByteArray("2");
     QTest::newRow("small room: nurses vaccinate") << smallRoom << placed(N, Vaccinator) << QByteArray("4");
     QTest::newRow("small room: physicians spared") << smallRoom << placed(P, Vaccinator) << QByteArray("0");
@@ -189,9 +207,9 @@ void TestClinicModel::handCheckedFields_data()
     QTest::newRow("small room: nurses spared at exit") << smallRoom << placed(N, ExitReview) << QByteArray("0");
 
     // A station that runs but receives nobody needs no staff and has no time to show. Its nurse
-    // becomes a second vaccinator, and exit review (2 minutes a family) limits: 1620 people.
+    // becomes a second vaccinator, and exit review limits at 1530 people, as above.
     const Scenario nobodyScreened = withScreenerPercent(0);
-    QTest::newRow("nobody screened: people") << nobodyScreened << kPeopleTreated << QByteArray("1620");
+    QTest::newRow("nobody screened: people") << nobodyScreened << kPeopleTreated << QByteArray("1530");
     QTest::newRow("nobody screened: staff used") << nobodyScreened << kStaffUsed << QByteArray("9");
     QTest::newRow("nobody screened: two vaccinators") << nobodyScreened << placed(N, Vaccinator) << QByteArray("2");
     QTest::newRow("nobody screened: no nurse") << nobodyScreened << placed(N, Screener) << QByteArray("0");

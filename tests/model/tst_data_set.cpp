@@ -110,12 +110,6 @@ void TestDataSet::everyRowIsConsistent()
         }
         QCOMPARE(row.at(19).toInt(), used);
 
-        // The bottleneck runs at the planned 90% and nothing runs above it.
-        double busiest = 0.0;
-        for (int field = 47; field < 74; ++field)
-            busiest = qMax(busiest, row.at(field).toDouble());
-        QVERIFY2(busiest == 90.0, key.constData());
-
         // One more never costs people, one fewer never gains any.
         for (int field = 74; field < 101; ++field)
             QVERIFY2(row.at(field) == "na" || row.at(field).toInt() >= 0, key.constData());

@@ -52,13 +52,18 @@ void TestErlangC::meanWaitMatchesClosedForms_data()
     QTest::addColumn<int>("servers");
     QTest::addColumn<double>("offeredLoad");
     QTest::addColumn<double>("serviceMinutes");
+    QTest::addColumn<double>("variation");
     QTest::addColumn<double>("expectedWait");
 
     // M/M/1: Wq = rho / (1 - rho) * service time.
-    QTest::newRow("vaccinator at 90%") << 1 << 0.9 << 2.5 << 22.5;
-    QTest::newRow("triage at 50%") << 1 << 0.5 << 1.0 << 1.0;
+    QTest::newRow("vaccinator at 90%") << 1 << 0.9 << 2.5 << 1.0 << 22.5;
+    QTest::newRow("triage at 50%") << 1 << 0.5 << 1.0 << 1.0 << 1.0;
     // M/M/2 with 1 erlang: Wq = C / (c - a) * service time = 1/3 of the service time.
-    QTest::newRow("two screeners") << 2 << 1.0 << 4.0 << 4.0 / 3.0;
+    QTest::newRow("two screeners") << 2 << 1.0 << 4.0 << 1.0 << 4.0 / 3.0;
+    // M/D/1, Pollaczek-Khinchine: Wq = rho / (2 (1 - rho)) * service time, half the M/M/1 wait.
+    QTest::newRow("fixed service at 80%") << 1 << 0.8 << 2.0 << 0.0 << 4.0;
+    // M/G/1 with service times varying by 0.5 of their mean: (1 + 0.25) / 2 of the M/M/1 wait.
+    QTest::newRow("varied service at 75%") << 1 << 0.75 << 4.0 << 0.5 << 3.0 * 4.0 * 0.625;
 }
 
 void TestErlangC::meanWaitMatchesClosedForms()
@@ -66,9 +71,10 @@ void TestErlangC::meanWaitMatchesClosedForms()
     QFETCH(int, servers);
     QFETCH(double, offeredLoad);
     QFETCH(double, serviceMinutes);
+    QFETCH(double, variation);
     QFETCH(double, expectedWait);
 
-    QVERIFY(qAbs(erlangCMeanWait(servers, offeredLoad, serviceMinutes) - expectedWait) < 1e-9);
+    QVERIFY(qAbs(meanQueueWait(servers, offeredLoad, serviceMinutes, variation) - expectedWait) < 1e-9);
 }
 
 void TestErlangC::refusesQueuesThatNeverSettle_data()

@@ -20,6 +20,7 @@ private Q_SLOTS:
     void numberRangesExpand();
     void mistakesPointAtTheirLine_data();
     void mistakesPointAtTheirLine();
+    void shortTargetWithoutOrientation();
     void fileSavedOnWindowsReadsTheSame();
 
 private:
@@ -101,10 +102,22 @@ void TestParameterFile::mistakesPointAtTheirLine_data()
                                       << QStringLiteral("must be at least 1");
     QTest::newRow("share over 100") << QByteArray("form_help_percent = 30") << QByteArray("form_help_percent = 130")
                                     << QByteArray("form_help_percent") << QStringLiteral("must be at most 100");
-    QTest::newRow("planned at 100%") << QByteArray("target_utilisation_percent = 90")
-                                     << QByteArray("target_utilisation_percent = 100")
-                                     << QByteArray("target_utilisation_percent")
+    QTest::newRow("planned at 100%") << QByteArray("busiest_post_percent = 85")
+                                     << QByteArray("busiest_post_percent = 100") << QByteArray("busiest_post_percent")
                                      << QStringLiteral("queue grows without end");
+    QTest::newRow("no waiting at all") << QByteArray("waiting_target_minutes = 10")
+                                       << QByteArray("waiting_target_minutes = 0")
+                                       << QByteArray("waiting_target_minutes") << QStringLiteral("must be more than 0");
+    // Families wait 7.5 minutes on average for the next 15-minute session to start.
+    QTest::newRow("target no staffing meets") << QByteArray("waiting_target_minutes = 10")
+                                              << QByteArray("waiting_target_minutes = 7.5")
+                                              << QByteArray("waiting_target_minutes")
+                                              << QStringLiteral("cannot be met by any staffing: families wait 7.5 minutes");
+    QTest::newRow("target unset") << QByteArray("waiting_target_minutes = 10\n") << QByteArray("")
+                                  << QByteArray("[planning]") << QStringLiteral("needs a value for \"waiting_target_minutes\"");
+    QTest::newRow("wild service times") << QByteArray("service_time_variation = 0.7")
+                                        << QByteArray("service_time_variation = 12")
+                                        << QByteArray("service_time_variation") << QStringLiteral("must be at most 10");
     QTest::newRow("empty session") << QByteArray("session_minutes = 15") << QByteArray("session_minutes = 0")
                                    << QByteArray("session_minutes") << QStringLiteral("must be more than 0");
     QTest::newRow("unknown staff type") << QByteArray("staff = nurse, physician\nminutes_per_family = 4")
@@ -132,6 +145,9 @@ void TestParameterFile::mistakesPointAtTheirLine_data()
     QTest::newRow("shares over 100") << QByteArray("turned_away_percent = 5")
                                      << QByteArray("turned_away_percent = 5, 99") << QByteArray("treated_elsewhere")
                                      << QStringLiteral("can come to more than 100");
+    QTest::newRow("old planning key") << QByteArray("[planning]") << QByteArray("[planning]\ntarget_utilisation_percent = 90")
+                                      << QByteArray("target_utilisation_percent")
+                                      << QStringLiteral("is not a setting of this section");
     QTest::newRow("key given twice") << QByteArray("shifts = 2") << QByteArray("shifts = 2\nshifts = 3")
                                      << QByteArray("shifts = 3") << QStringLiteral("is given twice");
     QTest::newRow("no equals sign") << QByteArray("shifts = 2") << QByteArray("shifts 2") << QByteArray("shifts 2")
@@ -162,6 +178,17 @@ void TestParameterFile::mistakesPointAtTheirLine()
         QVERIFY2(message.startsWith(location + QStringLiteral(": ")), qPrintable(message));
         QVERIFY2(message.contains(problem), qPrintable(message));
     }
+}
+
+void TestParameterFile::shortTargetWithoutOrientation()
+{
+    // The session's start wait stands in the way only where orientation runs.
+    QByteArray text = QByteArray(m_fixture)
+                          .replace("waiting_target_minutes = 10", "waiting_target_minutes = 5")
+                          .replace("orientation = N, Y", "orientation = N");
+    QCOMPARE(parseParameters(text.toStdString(), "fixture.ini").clinic.planning.waitingTargetMinutes, Thousandths{5000});
+    text.replace("orientation = N", "orientation = Y");
+    QVERIFY_THROWS_EXCEPTION(ParameterError, parseParameters(text.toStdString(), "fixture.ini"));
 }
 
 void TestParameterFile::fileSavedOnWindowsReadsTheSame()

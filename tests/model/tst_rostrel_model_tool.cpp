@@ -19,6 +19,7 @@ private Q_SLOTS:
     void unusableParametersLeaveNoDataFile_data();
     void unusableParametersLeaveNoDataFile();
     void sameParametersGiveTheSameBytes();
+    void threadsDoNotChangeTheBytes();
 
 private:
     struct Run
@@ -70,6 +71,10 @@ void TestRostrelModelTool::wrongCommandLinesAreRefused_data()
                                        << QStringLiteral("--output needs a file name");
     QTest::newRow("unknown option") << QStringList{QStringLiteral("--fast")}
                                     << QStringLiteral("unknown option \"--fast\"");
+    QTest::newRow("no threads") << QStringList{QStringLiteral("--threads"), QStringLiteral("0")}
+                                << QStringLiteral("--threads takes a whole number from 1 to 256");
+    QTest::newRow("threads not a number") << QStringList{QStringLiteral("--threads"), QStringLiteral("2x")}
+                                          << QStringLiteral("--threads takes a whole number from 1 to 256");
 }
 
 void TestRostrelModelTool::wrongCommandLinesAreRefused()
@@ -131,6 +136,23 @@ void TestRostrelModelTool::sameParametersGiveTheSameBytes()
     QCOMPARE(generate(QStringLiteral("second.csv")), first);
     QCOMPARE(first, ModelFixture::dataFile(ModelFixture::smallClinic()));
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files).size(), 2);
+}
+
+void TestRostrelModelTool::threadsDoNotChangeTheBytes()
+{
+    // Tens of thousands of scenarios, so that the threads share out many blocks between them.
+    const QString parameters = ModelFixture::testFilePath("property-clinics.ini");
+    const auto generate = [&](const QString &threads) {
+        const QString output = pathFor(QStringLiteral("threads-%1.csv").arg(threads));
+        const Run result = run({QStringLiteral("--params"), parameters, QStringLiteral("--output"), output,
+                                QStringLiteral("--threads"), threads});
+        QFile file(output);
+        return result.exitCode == 0 && file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+
+    const QByteArray oneThread = generate(QStringLiteral("1"));
+    QVERIFY(oneThread.count("\r\n") > 10'000);
+    QCOMPARE(generate(QStringLiteral("3")), oneThread);
 }
 
 QTEST_GUILESS_MAIN(TestRostrelModelTool)

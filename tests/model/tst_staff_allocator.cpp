@@ -1,4 +1,5 @@
 #include "StaffAllocator.h"
+#include "StaffingImpacts.h"
 
 #include <QTest>
 
@@ -14,135 +15,157 @@ constexpr StaffMask P = maskOf(StaffType::Physician);
 constexpr StaffMask N = maskOf(StaffType::Nurse);
 constexpr StaffMask O = maskOf(StaffType::Other);
 
-StaffingNeed counter(std::int64_t work, StaffMask eligible)
+// A counter whose capacity grows by the given steps, one per staff member.
+StaffingNeed counter(StaffMask eligible, std::initializer_list<Capacity> steps)
 {
-    return {work, eligible, 1, std::numeric_limits<int>::max()};
+    StaffingNeed need{eligible, {0}};
+    for (Capacity step : steps)
+        need.capacityByStaff.push_back(need.capacityByStaff.back() + step);
+    return need;
 }
 
-// A room that one staff member runs for `seats` families at a time.
-StaffingNeed room(std::int64_t work, StaffMask eligible, int seats)
+// A room that one staff member runs: a second adds nothing.
+StaffingNeed room(StaffMask eligible, Capacity capacity)
 {
-    return {work, eligible, seats, 1};
+    return {eligible, {0, capacity}};
 }
 
-// Worked out here rather than with the library, so the brute force does not share its faults.
-Rate throughputByHand(const StaffingNeeds &needs, const Placement &placement)
+// Worked out here rather than with the library, so that the brute force does not share its faults.
+Capacity throughputByHand(const StaffingNeeds &needs, const ServerCounts &servers)
 {
-    std::optional<Rate> least;
+    std::optional<Capacity> least;
     for (int s = 0; s < kStationCount; ++s) {
-        if (!needs[s].isVisited())
+        const std::vector<Capacity> &table = needs[s].capacityByStaff;
+        if (table.empty())
             continue;
-        int servers = placement[s][0] + placement[s][1] + placement[s][2];
-        servers = std::min(servers, needs[s].maxServers);
-        const Rate capacity{std::int64_t{servers} * needs[s].unitsPerServer, needs[s].work};
+        const Capacity capacity = table[std::min<std::size_t>(servers[s], table.size() - 1)];
         if (!least || capacity < *least)
             least = capacity;
     }
     return *least;
 }
 
-// The best placement found by trying every one: highest throughput, then fewest staff, then
-// fewest physicians, then fewest nurses.
-struct Best
+ServerCounts totals(const Placement &placement)
 {
-    Rate throughput{0, 1};
-    int staff = 0;
-    StaffCounts used{};
-};
-
-bool betterThan(const Rate &throughput, int staff, const StaffCounts &used, const Best &best)
-{
-    if (throughput != best.throughput)
-        return best.throughput < throughput;
-    if (staff != best.staff)
-        return staff < best.staff;
-    const int physicians = indexOf(StaffType::Physician);
-    if (used[physicians] != best.used[physicians])
-        return used[physicians] < best.used[physicians];
-    const int nurses = indexOf(StaffType::Nurse);
-    return used[nurses] < best.used[nurses];
+    ServerCounts servers{};
+    for (int s = 0; s < kStationCount; ++s)
+        servers[s] = placement[s][0] + placement[s][1] + placement[s][2];
+    return servers;
 }
 
+// The best placement found by trying every one: highest throughput, then fewest staff, then
+// fewest physicians, then fewest nurses. Optionally one more server works at `extraAt` without
+// being one of the staff, or `cappedType` may hold at most `cap` posts at `cappedAt`.
 class BruteForce
 {
 public:
+    struct Best
+    {
+        Capacity throughput = -1;
+        int staff = 0;
+        StaffCounts used{};
+    };
+
     BruteForce(const StaffingNeeds &needs, const StaffCounts &available)
         : m_needs(needs)
         , m_left(available)
     {
     }
 
+    BruteForce &withExtraServerAt(int station)
+    {
+        m_extraAt = station;
+        return *this;
+    }
+
+    BruteForce &withCap(int station, StaffType type, int cap)
+    {
+        m_cappedAt = station;
+        m_cappedType = indexOf(type);
+        m_cap = cap;
+        return *this;
+    }
+
     Best solve()
     {
         m_best = {};
-        m_first = true;
         place(0, 0);
         return m_best;
     }
 
 private:
-    // Tries every count of every eligible type at station s onwards.
-    void place(int s, int typeIndex)
+    void place(int s, int t)
     {
         if (s == kStationCount) {
             judge();
             return;
         }
-        if (typeIndex == kStaffTypeCount) {
+        if (t == kStaffTypeCount) {
             place(s + 1, 0);
             return;
         }
-        const StaffType type = kAllStaffTypes[typeIndex];
-        if (!m_needs[s].isVisited() || !contains(m_needs[s].eligible, type)) {
-            place(s, typeIndex + 1);
+        if (!m_needs[s].isVisited() || !contains(m_needs[s].eligible, kAllStaffTypes[t])) {
+            place(s, t + 1);
             return;
         }
-        const int available = m_left[typeIndex];
-        for (int count = 0; count <= available; ++count) {
-            m_placement[s][typeIndex] = count;
-            m_left[typeIndex] = available - count;
-            place(s, typeIndex + 1);
+        const int available = m_left[t];
+        const int most = s == m_cappedAt && t == m_cappedType ? std::min(available, m_cap) : available;
+        for (int count = 0; count <= most; ++count) {
+            m_placement[s][t] = count;
+            m_left[t] = available - count;
+            place(s, t + 1);
         }
-        m_placement[s][typeIndex] = 0;
-        m_left[typeIndex] = available;
+        m_placement[s][t] = 0;
+        m_left[t] = available;
     }
 
     void judge()
     {
-        const Rate throughput = throughputByHand(m_needs, m_placement);
+        ServerCounts servers = totals(m_placement);
+        if (m_extraAt >= 0)
+            ++servers[m_extraAt];
+        const Capacity throughput = throughputByHand(m_needs, servers);
         StaffCounts used{};
-        int staff = 0;
         for (const StaffCounts &station : m_placement) {
-            for (int t = 0; t < kStaffTypeCount; ++t) {
+            for (int t = 0; t < kStaffTypeCount; ++t)
                 used[t] += station[t];
-                staff += station[t];
-            }
         }
-        if (m_first || betterThan(throughput, staff, used, m_best))
+        const int staff = used[0] + used[1] + used[2];
+        const auto key = [](Capacity throughput, int staff, const StaffCounts &used) {
+            return std::tuple(-throughput, staff, used[indexOf(StaffType::Physician)], used[indexOf(StaffType::Nurse)]);
+        };
+        if (m_best.throughput < 0 || key(throughput, staff, used) < key(m_best.throughput, m_best.staff, m_best.used))
             m_best = {throughput, staff, used};
-        m_first = false;
     }
 
     const StaffingNeeds &m_needs;
     StaffCounts m_left;
     Placement m_placement{};
     Best m_best;
-    bool m_first = true;
+    int m_extraAt = -1;
+    int m_cappedAt = -1;
+    int m_cappedType = -1;
+    int m_cap = 0;
 };
 
+// Capacities from a few small steps, so that stations often tie.
 StaffingNeeds randomClinic(std::mt19937 &random)
 {
     constexpr std::array<StaffMask, 7> masks = {P, N, O, P | N, N | O, P | O, P | N | O};
-    std::uniform_int_distribution<int> work(1, 12);
+    std::uniform_int_distribution<int> step(1, 3);
     std::uniform_int_distribution<int> mask(0, int(masks.size()) - 1);
     std::uniform_int_distribution<int> visitedStations(1, 4);
     std::uniform_int_distribution<int> coin(0, 3);
     StaffingNeeds needs{};
     const int visited = visitedStations(random);
     for (int s = 0; s < visited; ++s) {
-        needs[s] = coin(random) == 0 ? room(work(random), masks[mask(random)], 1 + coin(random))
-                                     : counter(work(random), masks[mask(random)]);
+        const StaffMask eligible = masks[mask(random)];
+        needs[s] = coin(random) == 0 ? room(eligible, 10 * step(random))
+                                     : counter(eligible, {10 * step(random), 5 * step(random), 5 * step(random),
+                                                          2 * step(random), 2 * step(random)});
     }
+    // A station that runs but that nobody visits.
+    needs[visited].eligible = masks[mask(random)];
     return needs;
 }
 
@@ -165,12 +188,13 @@ private Q_SLOTS:
 
 private:
     static void verifyAgainstBruteForce(const StaffingNeeds &needs, const StaffCounts &available);
+    static void verifyImpacts(const StaffingNeeds &needs, const StaffCounts &available, const Allocation &planned);
 };
 
 void TestStaffAllocator::verifyAgainstBruteForce(const StaffingNeeds &needs, const StaffCounts &available)
 {
     const Allocation allocation = allocateStaff(needs, available);
-    const Best best = BruteForce(needs, available).solve();
+    const BruteForce::Best best = BruteForce(needs, available).solve();
 
     StaffCounts used{};
     for (int s = 0; s < kStationCount; ++s) {
@@ -184,12 +208,59 @@ void TestStaffAllocator::verifyAgainstBruteForce(const StaffingNeeds &needs, con
     for (int t = 0; t < kStaffTypeCount; ++t)
         QVERIFY2(used[t] <= available[t], "more staff placed than available");
 
-    QVERIFY2(throughputByHand(needs, allocation.placement) == allocation.throughput,
-             "the placement does not reach the throughput reported");
-    QVERIFY2(allocation.throughput == best.throughput, "a better throughput exists");
+    QCOMPARE(allocation.throughput, best.throughput);
+    if (allocation.throughput > 0)
+        QCOMPARE(throughputByHand(needs, totals(allocation.placement)), allocation.throughput);
     QCOMPARE(used[0] + used[1] + used[2], best.staff);
     QCOMPARE(used[indexOf(StaffType::Physician)], best.used[indexOf(StaffType::Physician)]);
     QCOMPARE(used[indexOf(StaffType::Nurse)], best.used[indexOf(StaffType::Nurse)]);
+    verifyImpacts(needs, available, allocation);
+}
+
+// Each impact against its own definition, tried on every placement, and the best station of
+// each staff type against planning with one of that type more or fewer.
+void TestStaffAllocator::verifyImpacts(const StaffingNeeds &needs, const StaffCounts &available,
+                                       const Allocation &planned)
+{
+    for (StaffType type : kAllStaffTypes) {
+        const int t = indexOf(type);
+        StaffCounts more = available;
+        ++more[t];
+        std::optional<Capacity> bestAdded;
+        for (int s = 0; s < kStationCount; ++s) {
+            if (!contains(needs[s].eligible, type))
+                continue;
+            const Capacity added = throughputWithOneMoreAt(needs, available, planned, s);
+            const Capacity expected =
+                needs[s].isVisited() ? BruteForce(needs, available).withExtraServerAt(s).solve().throughput
+                                     : planned.throughput;
+            QCOMPARE(added, expected);
+            bestAdded = std::max(bestAdded.value_or(added), added);
+        }
+        if (bestAdded)
+            QCOMPARE(*bestAdded, allocateStaff(needs, more).throughput);
+
+        int placedOfType = 0;
+        for (const StaffCounts &station : planned.placement)
+            placedOfType += station[t];
+        if (placedOfType == 0)
+            continue;
+        StaffCounts fewer = available;
+        --fewer[t];
+        std::optional<Capacity> bestRemoved;
+        for (int s = 0; s < kStationCount; ++s) {
+            const int placed = planned.placement[s][t];
+            if (placed == 0)
+                continue;
+            const Capacity removed = throughputWithOneFewerAt(needs, available, planned, s, type);
+            if (available[t] > placedOfType)
+                QCOMPARE(removed, planned.throughput); // a spare steps in
+            else
+                QCOMPARE(removed, BruteForce(needs, fewer).withCap(s, type, placed - 1).solve().throughput);
+            bestRemoved = std::max(bestRemoved.value_or(removed), removed);
+        }
+        QCOMPARE(*bestRemoved, allocateStaff(needs, fewer).throughput);
+    }
 }
 
 void TestStaffAllocator::matchesBruteForce_data()
@@ -198,20 +269,23 @@ void TestStaffAllocator::matchesBruteForce_data()
     QTest::addColumn<StaffCounts>("available");
 
     // Equal capacities: raising one of them alone gains nothing, so it must not take staff.
-    QTest::newRow("tied bottlenecks") << StaffingNeeds{counter(2, N), counter(2, N), counter(1, O)}
+    QTest::newRow("tied bottlenecks") << StaffingNeeds{counter(N, {2, 2, 2}), counter(N, {2, 2, 2}), counter(O, {4, 4})}
                                       << StaffCounts{0, 3, 3};
     // Nurses must go where only nurses may work; physicians fill the shared station.
-    QTest::newRow("shared station takes physicians") << StaffingNeeds{counter(1, N), counter(3, N | P)}
+    QTest::newRow("shared station takes physicians") << StaffingNeeds{counter(N, {3, 3, 3}), counter(N | P, {1, 1, 1})}
                                                      << StaffCounts{3, 2, 0};
     // Other staff must cover the station physicians cannot, so nurses go to the shared one:
     // filling stations one by one with other staff first would spend a physician needlessly.
-    QTest::newRow("sparing physicians looks ahead") << StaffingNeeds{counter(1, O | N), counter(1, O | P)}
+    QTest::newRow("sparing physicians looks ahead") << StaffingNeeds{counter(O | N, {1}), counter(O | P, {1})}
                                                     << StaffCounts{1, 1, 1};
     // The room is full whatever the staff: extra staff there are wasted.
-    QTest::newRow("room caps the clinic") << StaffingNeeds{room(4, O, 2), counter(1, N), counter(1, O | N)}
+    QTest::newRow("room caps the clinic") << StaffingNeeds{room(O, 2), counter(N, {1, 1, 1}), counter(O | N, {1, 1, 1})}
                                           << StaffCounts{0, 3, 3};
-    QTest::newRow("staff short everywhere") << StaffingNeeds{counter(5, N | P), counter(3, O | N), counter(7, P)}
-                                            << StaffCounts{2, 2, 1};
+    QTest::newRow("staff short everywhere")
+        << StaffingNeeds{counter(N | P, {1, 1}), counter(O | N, {2, 1}), counter(P, {1, 1})} << StaffCounts{2, 2, 1};
+    // One more nurse helps only by freeing the nurse at the shared desk for the nurses' station.
+    QTest::newRow("a newcomer frees a colleague")
+        << StaffingNeeds{counter(N, {2, 2, 2}), counter(N | O, {3, 3, 3}), counter(O, {9, 9})} << StaffCounts{0, 2, 1};
 }
 
 void TestStaffAllocator::matchesBruteForce()
@@ -237,25 +311,25 @@ void TestStaffAllocator::matchesBruteForceOnRandomClinics()
 void TestStaffAllocator::leftoverStaffStayUnused()
 {
     // The physician-only station caps the clinic at one server, so one nurse each suffices.
-    const StaffingNeeds needs{counter(2, P), counter(1, N), counter(1, N)};
+    const StaffingNeeds needs{counter(P, {2}), counter(N, {4, 4}), counter(N, {4, 4})};
     const Allocation allocation = allocateStaff(needs, {1, 10, 0});
 
-    QCOMPARE(allocation.throughput, (Rate{1, 2}));
+    QCOMPARE(allocation.throughput, Capacity{2});
     QCOMPARE(serversOf(allocation.placement), (ServerCounts{1, 1, 1}));
 }
 
 void TestStaffAllocator::missingStaffTypeStopsTheClinic()
 {
-    const StaffingNeeds needs{counter(1, N), counter(1, P)};
+    const StaffingNeeds needs{counter(N, {1}), counter(P, {1})};
     const Allocation allocation = allocateStaff(needs, {0, 5, 5});
 
-    QCOMPARE(allocation.throughput.servingUnits, std::int64_t{0});
+    QCOMPARE(allocation.throughput, Capacity{0});
     QCOMPARE(serversOf(allocation.placement), ServerCounts{});
 }
 
 void TestStaffAllocator::throughputNeedsAVisitedStation()
 {
-    const StaffingNeeds nobodyComes{counter(0, N), counter(0, O)};
+    const StaffingNeeds nobodyComes{StaffingNeed{N, {}}, StaffingNeed{O, {}}};
     QVERIFY_THROWS_EXCEPTION(std::domain_error, allocateStaff(nobodyComes, {1, 1, 1}));
 }
 
