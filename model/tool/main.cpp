@@ -20,13 +20,16 @@ std::int64_t writeDataFile(const ParameterSet &parameters, const std::filesystem
     std::filesystem::path partial = target;
     partial += ".partial";
     try {
-        std::int64_t rows = 0;
-        {
-            std::ofstream out(partial, std::ios::binary | std::ios::trunc);
-            if (!out)
-                throw std::ios_base::failure("cannot create " + partial.string());
-            rows = writeDataSet(ClinicModel(parameters.clinic), parameters.dataSet, out, threads);
-        }
+        std::ofstream out(partial, std::ios::binary | std::ios::trunc);
+        if (!out)
+            throw std::ios_base::failure("cannot create " + partial.string());
+        const std::int64_t rows = writeDataSet(ClinicModel(parameters.clinic), parameters.dataSet, out, threads);
+        // Closing writes the last buffered bytes, and a full disk may refuse them; only a file
+        // that holds every byte replaces the old one.
+        const std::streamoff written = out.tellp();
+        out.close();
+        if (!out || std::filesystem::file_size(partial) != static_cast<std::uintmax_t>(written))
+            throw std::ios_base::failure("the data file could not be written completely to " + partial.string());
         std::filesystem::rename(partial, target);
         return rows;
     } catch (...) {

@@ -1,0 +1,38 @@
+// How long the clinic model takes to work out the shipped data file, on one thread and on
+// every core, writing into a stream that discards the bytes so that only the model is timed.
+#include "ClinicModel.h"
+#include "DataSetWriter.h"
+#include "ParameterFile.h"
+
+#include <benchmark/benchmark.h>
+
+#include <ostream>
+#include <streambuf>
+
+namespace {
+
+class DiscardingBuffer : public std::streambuf
+{
+protected:
+    std::streamsize xsputn(const char *, std::streamsize count) override { return count; }
+    int_type overflow(int_type character) override { return traits_type::not_eof(character); }
+};
+
+void generateShippedDataSet(benchmark::State &state)
+{
+    const rostrel::model::ParameterSet parameters = rostrel::model::readParameterFile(ROSTREL_SHIPPED_PARAMETERS);
+    const rostrel::model::ClinicModel model(parameters.clinic);
+    DiscardingBuffer buffer;
+    std::ostream out(&buffer);
+    std::int64_t rows = 0;
+    for (auto _ : state)
+        rows = rostrel::model::writeDataSet(model, parameters.dataSet, out, static_cast<int>(state.range(0)));
+    state.counters["rows"] = static_cast<double>(rows);
+    state.counters["rows_per_s"] = benchmark::Counter(static_cast<double>(rows), benchmark::Counter::kIsIterationInvariantRate);
+}
+
+} // namespace
+
+BENCHMARK(generateShippedDataSet)->ArgName("threads")->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
+BENCHMARK_MAIN();
