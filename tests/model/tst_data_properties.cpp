@@ -26,6 +26,8 @@ private:
 void TestDataProperties::verifyHolds(const QByteArray &dataFile, const ClinicParameters &parameters)
 {
     const DataFileProperties::Report report = DataFileProperties::check(dataFile, parameters);
+    qInfo("%lld rows, %lld checked against a neighbour with one staff member more or fewer",
+          static_cast<long long>(report.rows), static_cast<long long>(report.neighbourPairs));
     QVERIFY(report.rows > 0);
     QVERIFY(report.neighbourPairs > 0);
     QVERIFY2(report.violations.isEmpty(), qPrintable(report.violations.join(u'\n')));
