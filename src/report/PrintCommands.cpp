@@ -3,10 +3,11 @@
 #include "PainterSurface.h"
 #include "WaitCursor.h"
 #include "app/Dialogs.h"
+#include "files/FileOutput.h"
 
+#include <QBuffer>
 #include <QPageSize>
 #include <QPdfWriter>
-#include <QSaveFile>
 
 namespace {
 // The report's positions are laid out for a page of this resolution.
@@ -30,9 +31,9 @@ void PrintCommands::print()
 {
     if (!printerSetup())
         return;
-    if (m_printer.outputFormat() == QPrinter::PdfFormat)
-        m_printer.setResolution(ReportDpi);
-    const QString failure = printOn(m_printer);
+    // Printing to a file goes the way of an export, so that it keeps the same guards.
+    const QString failure = m_printer.outputFormat() == QPrinter::PdfFormat ? writePdf(m_printer.outputFileName())
+                                                                              : printOn(m_printer, m_content());
     if (!failure.isEmpty())
         tellFailure(failure);
 }
@@ -50,34 +51,36 @@ void PrintCommands::exportPdf()
 
 QString PrintCommands::writePdf(const QString &path)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return QStringLiteral("The file %1 could not be written: %2").arg(path, file.errorString());
+    const ReportContent content = m_content();
+    if (const QString refused = FileOutput::refusal(path, content.scenarioPath); !refused.isEmpty())
+        return refused;
+    // The whole document is made in memory first: a report that fails half-way must not
+    // have replaced anything.
+    QBuffer document;
+    document.open(QIODevice::WriteOnly);
     QString failure;
     {
-        QPdfWriter pdf(&file);
+        QPdfWriter pdf(&document);
         pdf.setResolution(ReportDpi);
         pdf.setPageSize(QPageSize(QPageSize::Letter));
         pdf.setTitle(QStringLiteral("Rostrel Vodozerezor report"));
         pdf.setCreator(QStringLiteral("Rostrel Vodozerezor 2.0"));
-        failure = printOn(pdf);
+        failure = printOn(pdf, content);
     }
-    if (!failure.isEmpty()) {
-        file.cancelWriting();
+    if (!failure.isEmpty())
         return failure;
-    }
-    if (!file.commit())
-        return QStringLiteral("The file %1 could not be written: %2").arg(path, file.errorString());
+    if (const QString reason = FileOutput::replace(path, document.data()); !reason.isEmpty())
+        return QStringLiteral("The file %1 could not be written: %2").arg(path, reason);
     return {};
 }
 
-QString PrintCommands::printOn(QPaintDevice &device)
+QString PrintCommands::printOn(QPaintDevice &device, const ReportContent &content)
 {
     const WaitCursor hourglass;
     PainterSurface surface(device);
     if (!surface.isOk())
         return QStringLiteral("The printer could not be started, so the report was not printed.");
-    m_report.printReport(surface, m_content());
+    m_report.printReport(surface, content);
     if (!surface.isOk())
         return QStringLiteral("The printer reported an error while printing page %1; the report may be incomplete.")
             .arg(m_report.pageNumber());

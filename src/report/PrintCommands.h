@@ -26,14 +26,15 @@ public:
     void print();
     void exportPdf();
 
-    // Writes the report to a PDF file; nothing is left at path when this fails. Returns an
-    // empty string on success, otherwise what failed.
+    // Writes the report to a PDF file; when this fails, whatever was at path is left as it
+    // was. Refuses a path that is not a regular file or is the scenario's own file. Returns
+    // an empty string on success, otherwise what failed.
     QString writePdf(const QString &path);
 
     const ReportPrinter &reportPrinter() const { return m_report; }
 
 private:
-    QString printOn(QPaintDevice &device);
+    QString printOn(QPaintDevice &device, const ReportContent &content);
     void tellFailure(const QString &what);
 
     Dialogs &m_dialogs;

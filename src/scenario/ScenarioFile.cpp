@@ -1,10 +1,10 @@
 #include "ScenarioFile.h"
 
 #include "ScenarioKey.h"
+#include "files/FileOutput.h"
 #include "table/LineReader.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 namespace ScenarioFile {
 
@@ -25,18 +25,7 @@ std::optional<QByteArray> readKey(const QString &path)
 
 QString write(const QString &path, const QByteArray &key)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
-    const QByteArray content = key + "\r\n";
-    if (file.write(content) != content.size()) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        return reason;
-    }
-    if (!file.commit())
-        return file.errorString();
-    return {};
+    return FileOutput::replace(path, key + "\r\n");
 }
 
 } // namespace ScenarioFile

@@ -60,6 +60,7 @@ private Q_SLOTS:
     void cancelledPrintDialogPrintsNothing();
     void confirmedPrintWritesThreePages();
     void exportPdfLeavesNothingOnFailure();
+    void printToFileRefusesTheScenarioFile();
 
 private:
     ReportContent shownContent();
@@ -203,6 +204,30 @@ void TestReport::exportPdfLeavesNothingOnFailure()
 
     m_fixture->find<QComboBox>(QStringLiteral("cboResources_0"))->setCurrentIndex(1);
     QVERIFY(!m_fixture->find<QAction>(QStringLiteral("mnuFileExportPdf"))->isEnabled());
+}
+
+void TestReport::printToFileRefusesTheScenarioFile()
+{
+    const QString plan = m_fixture->folder().filePath(QStringLiteral("plan.RSC"));
+    m_fixture->dialogs().nextSaveNames.enqueue(plan);
+    m_fixture->find<QAction>(QStringLiteral("mnuFileSaveAs"))->trigger();
+    const auto contentOfPlan = [&] {
+        QFile saved(plan);
+        return saved.open(QIODevice::ReadOnly) ? saved.readAll() : QByteArray();
+    };
+    const QByteArray key = contentOfPlan();
+    QCOMPARE(key.size(), 20);
+    shownContent();
+    m_fixture->dialogs().messages.clear();
+    m_fixture->dialogs().nextPrintConfirms.enqueue(true);
+    m_fixture->dialogs().choosePrinter = [&](QPrinter &printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(plan);
+    };
+    m_fixture->find<QAction>(QStringLiteral("mnuFilePrint"))->trigger();
+    QCOMPARE(m_fixture->dialogs().messages.size(), 1);
+    QVERIFY(m_fixture->dialogs().messages[0].text.contains(plan));
+    QCOMPARE(contentOfPlan(), key);
 }
 
 QTEST_MAIN(TestReport)

@@ -1,4 +1,5 @@
 #include "DataFileWriter.h"
+#include "FullDisk.h"
 #include "MainWindowFixture.h"
 #include "ui/TabStrip.h"
 
@@ -44,6 +45,7 @@ private Q_SLOTS:
     void newAsksBeforeLosingChanges();
     void openAsksAndYesSavesFirst();
     void failedWriteKeepsScenarioChanged();
+    void saveAsOnAFullDiskKeepsTheOldFile();
 
 private:
     void trigger(const char *action) { m_fixture->find<QAction>(QLatin1String(action))->trigger(); }
@@ -209,6 +211,22 @@ void TestScenarioFiles::failedWriteKeepsScenarioChanged()
         QVERIFY(!dialogs().messages[0].text.startsWith(QStringLiteral("The scenario was saved")));
     }
     QVERIFY(QFileInfo(path(QStringLiteral("folder.RSC"))).isDir());
+}
+
+void TestScenarioFiles::saveAsOnAFullDiskKeepsTheOldFile()
+{
+    const FullDisk disk;
+    ROSTREL_REQUIRE_FULL_DISK(disk);
+    disk.put(QStringLiteral("old.RSC"), DefaultKey + "\r\n");
+    disk.fill();
+
+    changeScenario();
+    dialogs().nextSaveNames.enqueue(disk.filePath(QStringLiteral("old.RSC")));
+    trigger("mnuFileSaveAs");
+    QCOMPARE(readFile(disk.filePath(QStringLiteral("old.RSC"))), DefaultKey + "\r\n");
+    QCOMPARE(dialogs().messages.size(), 1);
+    QVERIFY(!dialogs().messages[0].text.startsWith(QStringLiteral("The scenario was saved")));
+    QVERIFY(m_fixture->window().isDirty());
 }
 
 QTEST_MAIN(TestScenarioFiles)

@@ -1,0 +1,40 @@
+#include "FileOutput.h"
+
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace FileOutput {
+
+QString refusal(const QString &path, const QString &input)
+{
+    const QFileInfo target(path);
+    if (target.exists() && !target.isFile())
+        return QStringLiteral("%1 is not a regular file and is not replaced.").arg(path);
+    if (!input.isEmpty() && target.exists() && target.canonicalFilePath() == QFileInfo(input).canonicalFilePath())
+        return QStringLiteral("%1 is the file being read and is not overwritten.").arg(path);
+    return {};
+}
+
+QString replace(const QString &path, QByteArrayView bytes)
+{
+    if (const QString refused = refusal(path); !refused.isEmpty())
+        return refused;
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return file.errorString();
+    // commit() has been seen to report success although its last flush found the disk full,
+    // so every byte is pushed out and counted before the old file is given up.
+    const bool written = file.write(bytes.data(), bytes.size()) == bytes.size() && file.flush()
+        && file.error() == QFileDevice::NoError;
+    if (!written || file.size() != bytes.size()) {
+        const QString reason = written ? QStringLiteral("the file on the disk is not as long as what was written.")
+                                       : file.errorString();
+        file.cancelWriting();
+        return reason;
+    }
+    if (!file.commit())
+        return file.errorString();
+    return {};
+}
+
+} // namespace FileOutput
