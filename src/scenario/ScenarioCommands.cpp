@@ -112,9 +112,12 @@ void ScenarioCommands::fileSaveAs()
         m_dialogs.getSaveFileName(QStringLiteral("Save As"), QStringLiteral("Rostrel Scenario (*.RSC)|*.RSC"));
     if (path.isEmpty())
         return;
-    m_scenarioPath = path;
-    if (!writeScenario())
+    // The scenario belongs to the new file only once that file holds it.
+    const QString previousPath = std::exchange(m_scenarioPath, path);
+    if (!writeScenario()) {
+        m_scenarioPath = previousPath;
         return;
+    }
     m_window.setStatusText(m_scenarioPath);
     m_window.setDirty(false);
     tellSaved();

@@ -45,6 +45,7 @@ private Q_SLOTS:
     void newAsksBeforeLosingChanges();
     void openAsksAndYesSavesFirst();
     void failedWriteKeepsScenarioChanged();
+    void failedSaveAsKeepsTheScenarioInItsFile();
     void saveAsOnAFullDiskKeepsTheOldFile();
 
 private:
@@ -211,6 +212,23 @@ void TestScenarioFiles::failedWriteKeepsScenarioChanged()
         QVERIFY(!dialogs().messages[0].text.startsWith(QStringLiteral("The scenario was saved")));
     }
     QVERIFY(QFileInfo(path(QStringLiteral("folder.RSC"))).isDir());
+}
+
+void TestScenarioFiles::failedSaveAsKeepsTheScenarioInItsFile()
+{
+    const QString plan = path(QStringLiteral("plan.RSC"));
+    dialogs().nextSaveNames.enqueue(plan);
+    trigger("mnuFileSaveAs");
+    changeScenario();
+    dialogs().nextSaveNames.enqueue(path(QStringLiteral("missing/plan.RSC")));
+    trigger("mnuFileSaveAs");
+    QCOMPARE(m_fixture->window().scenarioPath(), plan);
+
+    dialogs().messages.clear();
+    trigger("mnuFileSave");
+    QCOMPARE(readFile(plan), OtherKey + "\r\n");
+    QCOMPARE(dialogs().messages.size(), 1);
+    QCOMPARE(dialogs().messages[0].text, QStringLiteral("The scenario was saved to the file: plan.RSC"));
 }
 
 void TestScenarioFiles::saveAsOnAFullDiskKeepsTheOldFile()
