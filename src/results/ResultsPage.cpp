@@ -81,7 +81,7 @@ void ResultsPage::setupResultGrids()
     setUp(*m_grids[5], QStringLiteral("Position\tNumber per shift"), {2300, 3000}, 5300);
 }
 
-void ResultsPage::showResults(clsTable &table, const QByteArray &key, const QString &staffAvailableCaption)
+bool ResultsPage::showResults(clsTable &table, const QByteArray &key, const QString &staffAvailableCaption)
 {
     QString failure;
     try {
@@ -101,6 +101,7 @@ void ResultsPage::showResults(clsTable &table, const QByteArray &key, const QStr
         m_lblStaffPerShift[1]->setText(staffAvailableCaption);
     }
     selectTab(0);
+    return failure.isEmpty();
 }
 
 void ResultsPage::clearAll()

@@ -26,8 +26,8 @@ public:
 
     void setupResultGrids();
     // Looks the key up and fills the page; a key the table cannot give leaves the tables
-    // empty under their headers and the figures at "0000".
-    void showResults(clsTable &table, const QByteArray &key, const QString &staffAvailableCaption);
+    // empty under their headers and the figures at "0000", and gives false.
+    bool showResults(clsTable &table, const QByteArray &key, const QString &staffAvailableCaption);
 
     int selectedTab() const;
     void selectTab(int index);

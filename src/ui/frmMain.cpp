@@ -228,11 +228,14 @@ void frmMain::createCentralArea()
         m_pages[i]->setFrameShape(QFrame::NoFrame);
     }
     m_entryPages = std::make_unique<EntryPages>(std::array<QFrame *, 4>{m_pages[0], m_pages[1], m_pages[2], m_pages[3]});
-    connect(m_entryPages.get(), &EntryPages::resourceSelectionChanged, this, [this] {
-        setDirty(true);
-        setPrintEnabled(false);
-    });
-    connect(m_entryPages.get(), &EntryPages::percentageSelectionChanged, this, [this] { setDirty(true); });
+    // Every selection belongs to the key of the row shown: after any change the results on
+    // the page are another scenario's, and the report would pair them with the new inputs.
+    for (const auto changed : {&EntryPages::resourceSelectionChanged, &EntryPages::percentageSelectionChanged}) {
+        connect(m_entryPages.get(), changed, this, [this] {
+            setDirty(true);
+            setPrintEnabled(false);
+        });
+    }
 
     m_resultsPage = std::make_unique<ResultsPage>(*m_pages[ResultsPageIndex], m_dialogs);
     connect(m_resultsPage.get(), &ResultsPage::resultTabSelected, this, &frmMain::resultTabSwitch);
@@ -387,10 +390,9 @@ void frmMain::selectFirstTabs()
     m_resultsPage->selectTab(0);
 }
 
-void frmMain::showResults()
+bool frmMain::showResults()
 {
-    if (m_table)
-        m_resultsPage->showResults(*m_table, buildScenarioKey(), m_entryPages->summaryTotalCaption(0));
+    return m_table && m_resultsPage->showResults(*m_table, buildScenarioKey(), m_entryPages->summaryTotalCaption(0));
 }
 
 void frmMain::toolbarButtonClicked(const QString &key)

@@ -57,7 +57,8 @@ public:
     void setStatusText(const QString &text);
     void setPrintEnabled(bool enabled);
     void selectFirstTabs();
-    void showResults();
+    // True when the page shows the results of the scenario selected.
+    bool showResults();
 
     void toolbarButtonClicked(const QString &key);
     ReportContent reportContent() const;

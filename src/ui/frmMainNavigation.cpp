@@ -55,10 +55,8 @@ void frmMain::pageSwitch(int selected)
             m_pages[i]->hide();
             continue;
         }
-        if (i == ResultsPageIndex) {
-            showResults();
-            setPrintEnabled(true);
-        }
+        if (i == ResultsPageIndex)
+            setPrintEnabled(showResults());
         m_pages[i]->show();
         m_pages[i]->setGeometry(m_tabs->clientArea());
         applyHelpContext(HelpContext::forPage(i));

@@ -4,6 +4,7 @@
 #include "table/clsTable.h"
 #include "ui/TabStrip.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
@@ -48,6 +49,7 @@ private Q_SLOTS:
     void unknownScenarioClearsThePage();
     void changedDataFileIsReportedNotShown();
     void emptyDataFileShowsEmptyTables();
+    void printingOnlyWhileTheResultsShownAreTheScenarios();
 
 private:
     ResultGrid &grid(int n) const { return *m_fixture->find<ResultGrid>(QStringLiteral("T%1").arg(n)); }
@@ -223,6 +225,34 @@ void TestResultsPage::emptyDataFileShowsEmptyTables()
     empty.find<TabStrip>(QStringLiteral("Tabs"))->select(4);
     QCOMPARE(empty.dialogs().messages.size(), 1);
     QCOMPARE(empty.find<ResultGrid>(QStringLiteral("T6"))->Rows(), 1);
+}
+
+void TestResultsPage::printingOnlyWhileTheResultsShownAreTheScenarios()
+{
+    // 20% and 10% to the screener are two scenarios; 4 physicians with 11 nurses is none.
+    MainWindowFixture window{DataFileWriter::crlf({Row().line(), Row().input(16, "10").line(),
+                                                   Row().input(9, "4").input(10, "11").line()})};
+    const auto printing = [&window] {
+        QList<bool> enabled;
+        for (const char *action : {"mnuFilePrint", "tbToolBar_Print", "mnuFileExportPdf"})
+            enabled << window.find<QAction>(QLatin1String(action))->isEnabled();
+        return enabled;
+    };
+    const QList<bool> on(3, true);
+    const QList<bool> off(3, false);
+    const auto show = [&window] { window.find<TabStrip>(QStringLiteral("Tabs"))->select(4); };
+
+    show();
+    QCOMPARE(printing(), on);
+    window.find<QComboBox>(QStringLiteral("cboPercentages_2"))->setCurrentIndex(1);
+    QCOMPARE(printing(), off);
+    show();
+    QCOMPARE(printing(), on);
+
+    window.find<QComboBox>(QStringLiteral("cboResources_0"))->setCurrentIndex(1);
+    show();
+    QCOMPARE(window.dialogs().messages.size(), 1);
+    QCOMPARE(printing(), off);
 }
 
 QTEST_MAIN(TestResultsPage)

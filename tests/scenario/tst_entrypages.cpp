@@ -19,7 +19,7 @@ private Q_SLOTS:
     void listsKeepFileOrder();
     void totalsFollowEveryResourceChange_data();
     void totalsFollowEveryResourceChange();
-    void percentageChangeLeavesPrintAlone();
+    void everySelectionChangeDisablesPrint();
     void resetUndoesChanges();
     void hugeClinicTotalsDoNotWrap();
 
@@ -114,17 +114,22 @@ void TestEntryPages::totalsFollowEveryResourceChange()
     QVERIFY(!fixture.find<QAction>(QStringLiteral("mnuFilePrint"))->isEnabled());
 }
 
-void TestEntryPages::percentageChangeLeavesPrintAlone()
+void TestEntryPages::everySelectionChangeDisablesPrint()
 {
     MainWindowFixture fixture(DataFileWriter::crlf({Row().line(), Row().input(16, "30").input(1, "N").line()}));
+    const auto printEnabled = [&fixture] { return fixture.find<QAction>(QStringLiteral("tbToolBar_Print"))->isEnabled(); };
     fixture.find<TabStrip>(QStringLiteral("Tabs"))->select(4);
     list(fixture, "cboPercentages", 2)->setCurrentIndex(1);
     QVERIFY(fixture.window().isDirty());
-    QVERIFY(fixture.find<QAction>(QStringLiteral("tbToolBar_Print"))->isEnabled());
+    // The results shown belong to the previous percentage: printing them would mix two scenarios.
+    QVERIFY(!printEnabled());
 
+    list(fixture, "cboPercentages", 2)->setCurrentIndex(0);
+    fixture.find<TabStrip>(QStringLiteral("Tabs"))->select(4);
+    QVERIFY(printEnabled());
     list(fixture, "cboResources", 5)->setCurrentIndex(1);
     QCOMPARE(caption(fixture, "lblSummary", 5), QStringLiteral("No"));
-    QVERIFY(!fixture.find<QAction>(QStringLiteral("tbToolBar_Print"))->isEnabled());
+    QVERIFY(!printEnabled());
 }
 
 void TestEntryPages::resetUndoesChanges()
