@@ -7,7 +7,7 @@ packages=(
     qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools qt6-documentation-tools
     qt6-svg-dev libgl-dev qt6-qpa-plugins
     fonts-liberation fonts-dejavu-core
-    xvfb xauth poppler-utils python3
+    xvfb xauth poppler-utils python3 locales
     libbenchmark-dev
     clang libclang-rt-14-dev llvm
 )

@@ -1,7 +1,8 @@
 #include "Numbers.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdlib>
+#include <limits>
 #include <string>
 
 namespace Numbers {
@@ -27,12 +28,18 @@ public:
     double value()
     {
         takeSign();
-        const bool integerDigits = takeDigits();
-        const bool fractionDigits = take('.') && takeDigits();
+        const bool integerDigits = takeDigits(Part::Integer);
+        const bool fractionDigits = take('.') && takeDigits(Part::Fraction);
         if (!integerDigits && !fractionDigits)
             return 0.0;
         takeExponent();
-        return std::strtod(m_buffer.c_str(), nullptr);
+        // Not strtod: it reads the decimal point of the process's locale, which the
+        // toolkit sets from the user's, and a German one would stop "1296.6" at the point.
+        const char *first = m_buffer.data() + (m_buffer.front() == '+' ? 1 : 0);
+        double parsed = 0.0;
+        if (std::from_chars(first, m_buffer.data() + m_buffer.size(), parsed).ec == std::errc::result_out_of_range)
+            return outOfRange();
+        return parsed;
     }
 
 private:
@@ -58,14 +65,43 @@ private:
             take('+');
     }
 
-    bool takeDigits()
+    enum class Part { Integer, Fraction, Exponent };
+
+    bool takeDigits(Part part)
     {
         bool any = false;
         while (isDigit(peek())) {
-            append(m_text[m_pos++]);
+            const char digit = m_text[m_pos++];
+            append(digit);
             any = true;
+            noteDigit(part, digit);
         }
         return any;
+    }
+
+    // Where the first significant digit stands: 1 for the units, 2 for the tens, 0 for the
+    // tenths, -1 for the hundredths; enough to tell a number too large for a double from
+    // one too small.
+    void noteDigit(Part part, char digit)
+    {
+        if (part == Part::Exponent) {
+            m_exponent = std::min(m_exponent * 10 + (digit - '0'), ExponentCap);
+        } else if (m_significantSeen) {
+            m_significantPlace += part == Part::Integer ? 1 : 0;
+        } else if (digit != '0') {
+            m_significantSeen = true;
+            m_significantPlace = part == Part::Integer ? 1 : m_significantPlace;
+        } else if (part == Part::Fraction) {
+            --m_significantPlace;
+        }
+    }
+
+    // As strtod gives them: too large is infinite, too small is zero, with the sign kept.
+    double outOfRange() const
+    {
+        const bool tooLarge = m_significantPlace + (m_negativeExponent ? -m_exponent : m_exponent) > 0;
+        const double magnitude = tooLarge ? std::numeric_limits<double>::infinity() : 0.0;
+        return m_buffer.front() == '-' ? -magnitude : magnitude;
     }
 
     void takeExponent()
@@ -77,8 +113,9 @@ private:
         const std::size_t markerLength = m_buffer.size();
         append(marker);
         ++m_pos;
+        m_negativeExponent = peek() == '-';
         takeSign();
-        if (!takeDigits()) {
+        if (!takeDigits(Part::Exponent)) {
             // "1e" or "1e+" is just 1: give the marker back.
             m_pos = markerPos;
             m_buffer.resize(markerLength);
@@ -90,9 +127,15 @@ private:
         m_buffer.push_back(c);
     }
 
+    static constexpr int ExponentCap = 1 << 20;
+
     QByteArrayView m_text;
     qsizetype m_pos = 0;
     std::string m_buffer;
+    bool m_significantSeen = false;
+    int m_significantPlace = 0;
+    int m_exponent = 0;
+    bool m_negativeExponent = false;
 };
 
 } // namespace

@@ -1,6 +1,17 @@
+#include "scenario/ScenarioKey.h"
 #include "table/Numbers.h"
 
+#include <QFile>
+#include <QProcess>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QTest>
+
+#include <clocale>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+#include <string>
 
 class TestNumbers : public QObject
 {
@@ -9,6 +20,7 @@ class TestNumbers : public QObject
 private Q_SLOTS:
     void leading_data();
     void leading();
+    void leadingIgnoresTheLocalesDecimalComma();
     void roundHalfEven_data();
     void roundHalfEven();
     void plainText_data();
@@ -37,6 +49,12 @@ void TestNumbers::leading_data()
     QTest::newRow("point only") << QByteArray(".") << 0.0;
     QTest::newRow("number then words") << QByteArray("1 (per major language)") << 1.0;
     QTest::newRow("second point ends it") << QByteArray("1.2.3") << 1.2;
+    const double infinity = std::numeric_limits<double>::infinity();
+    QTest::newRow("too large") << QByteArray("1e400") << infinity;
+    QTest::newRow("too large, negative") << QByteArray("-1e400") << -infinity;
+    QTest::newRow("too large by its digits") << QByteArray("1" + QByteArray(400, '0') + "e-5") << infinity;
+    QTest::newRow("too small") << QByteArray("1e-400") << 0.0;
+    QTest::newRow("too small by its zeros") << QByteArray("0." + QByteArray(400, '0') + "1e5") << 0.0;
 }
 
 void TestNumbers::leading()
@@ -45,6 +63,39 @@ void TestNumbers::leading()
     QFETCH(double, expected);
     QCOMPARE(Numbers::leading(QByteArrayView(text)), expected);
     QCOMPARE(Numbers::leading(QString::fromLatin1(text)), expected);
+}
+
+void TestNumbers::leadingIgnoresTheLocalesDecimalComma()
+{
+    // A locale of the test's own making, so that no installed locale is needed: only the
+    // decimal point differs from the C locale.
+    const QTemporaryDir dir;
+    const QString source = dir.filePath(QStringLiteral("comma.src"));
+    QFile file(source);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("LC_CTYPE\ncopy \"POSIX\"\nEND LC_CTYPE\n"
+               "LC_NUMERIC\ndecimal_point \"<U002C>\"\nthousands_sep \"\"\ngrouping -1\nEND LC_NUMERIC\n");
+    file.close();
+    QProcess::execute(QStringLiteral("localedef"), {QStringLiteral("-c"), QStringLiteral("-i"), source, QStringLiteral("-f"),
+                                                    QStringLiteral("ANSI_X3.4-1968"), dir.filePath(QStringLiteral("comma"))});
+    const QByteArray previousLocPath = qgetenv("LOCPATH");
+    const std::string previousLocale = std::setlocale(LC_NUMERIC, nullptr);
+    qputenv("LOCPATH", QFile::encodeName(dir.path()));
+    const auto restore = qScopeGuard([&] {
+        std::setlocale(LC_NUMERIC, previousLocale.c_str());
+        if (previousLocPath.isNull())
+            qunsetenv("LOCPATH");
+        else
+            qputenv("LOCPATH", previousLocPath);
+    });
+    if (!std::setlocale(LC_NUMERIC, "comma"))
+        QSKIP("localedef could not make a comma-decimal locale (it needs the locales package's charmaps)");
+    QCOMPARE(std::strtod("1296.6", nullptr), 1296.0); // the locale does bite
+
+    QCOMPARE(Numbers::leading(QByteArrayView("1296.6")), 1296.6);
+    QCOMPARE(Numbers::leading(QByteArrayView("2,5")), 2.0);
+    // 2.6 + 32 rounds to 35, where 2 would give 34.
+    QCOMPARE(ScenarioKey::inputCharacters(9, "2.6"), QByteArray("#"));
 }
 
 void TestNumbers::roundHalfEven_data()
