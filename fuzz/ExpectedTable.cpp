@@ -8,12 +8,12 @@ ExpectedTable ExpectedTable::of(QByteArrayView content)
     ExpectedTable expected;
     qsizetype start = 0;
     while (start < content.size()) {
-        qsizetype end = content.indexOf('\r', start);
-        if (end < 0)
-            end = content.size();
+        qsizetype end = start;
+        while (end < content.size() && content[end] != '\r' && content[end] != '\n')
+            ++end;
         expected.take(content.sliced(start, end - start));
         start = end + 1;
-        if (start < content.size() && content[start] == '\n')
+        if (end < content.size() && content[end] == '\r' && start < content.size() && content[start] == '\n')
             ++start;
     }
     return expected;

@@ -4,13 +4,10 @@ QByteArray lastLine(QByteArrayView content)
 {
     if (content.endsWith("\r\n"))
         content.chop(2);
-    else if (content.endsWith('\r'))
+    else if (content.endsWith('\r') || content.endsWith('\n'))
         content.chop(1);
-    const qsizetype lastEnd = content.lastIndexOf('\r');
-    if (lastEnd < 0)
-        return content.toByteArray();
-    qsizetype start = lastEnd + 1;
-    if (start < content.size() && content[start] == '\n')
-        ++start;
+    qsizetype start = content.size();
+    while (start > 0 && content[start - 1] != '\r' && content[start - 1] != '\n')
+        --start;
     return content.sliced(start).toByteArray();
 }

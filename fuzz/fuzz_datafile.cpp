@@ -1,6 +1,6 @@
 // Any bytes as the data file: loading finishes and gives what the plain reading of the file
 // gives: the same keys, each reading back the first row that has it, all 137 fields, and
-// the same input catalogues.
+// the same input catalogues; or, when the file has no data row, refuses it.
 
 #include "DataFileWriter.h"
 #include "ExpectedTable.h"
@@ -69,8 +69,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     ScriptedDialogs dialogs;
     clsTable table(dialogs);
     table.setFilename(DataFileWriter::write(folder, QStringLiteral("Rostrel.csv"), content));
-    require(table.lastError().number == 0 && dialogs.messages.isEmpty(), "an existing file loads without complaint");
     const ExpectedTable expected = ExpectedTable::of(content);
+    if (expected.firstRowOfKey.isEmpty()) {
+        require(table.lastError().number == clsTable::UnusableFileError && dialogs.messages.size() == 1,
+                "a file without data rows is refused with one message");
+        return 0;
+    }
+    require(table.lastError().number == 0 && dialogs.messages.isEmpty(), "a file with data rows loads without complaint");
     checkKeys(table, expected);
     checkCatalogues(table, expected);
     return 0;

@@ -2,6 +2,7 @@
 
 #include <QIODevice>
 
+#include <algorithm>
 #include <cstring>
 
 LineReader::LineReader(QIODevice &device, qsizetype chunkSize)
@@ -12,9 +13,17 @@ LineReader::LineReader(QIODevice &device, qsizetype chunkSize)
 
 qsizetype LineReader::findLineEnd(qsizetype from) const
 {
+    // One pass for both bytes: searching for each in turn would cross the whole buffer for
+    // every line of a file that has only the other.
     const char *data = m_buffer.constData();
-    const void *cr = std::memchr(data + from, '\r', size_t(m_end - from));
-    return cr ? static_cast<const char *>(cr) - data : -1;
+    const char *end = std::find_if(data + from, data + m_end, [](char c) { return c == '\r' || c == '\n'; });
+    return end == data + m_end ? -1 : end - data;
+}
+
+bool LineReader::lineEndIsWhole(qsizetype lineEnd) const
+{
+    // A CR at the very end of the buffer may still be followed by the LF of CR LF.
+    return m_buffer[lineEnd] == '\n' || lineEnd + 1 < m_end || m_atEnd;
 }
 
 bool LineReader::fill()
@@ -44,23 +53,23 @@ bool LineReader::fill()
     return true;
 }
 
-void LineReader::consumeTerminator(qsizetype crIndex)
+void LineReader::consumeTerminator(qsizetype lineEnd)
 {
-    m_begin = crIndex + 1;
-    if (m_begin < m_end && m_buffer[m_begin] == '\n')
+    m_begin = lineEnd + 1;
+    if (m_buffer[lineEnd] == '\r' && m_begin < m_end && m_buffer[m_begin] == '\n')
         ++m_begin;
 }
 
 bool LineReader::skipRestOfLongLine()
 {
     for (;;) {
-        const qsizetype cr = findLineEnd(m_begin);
-        if (cr >= 0 && (cr + 1 < m_end || m_atEnd)) {
-            consumeTerminator(cr);
+        const qsizetype lineEnd = findLineEnd(m_begin);
+        if (lineEnd >= 0 && lineEndIsWhole(lineEnd)) {
+            consumeTerminator(lineEnd);
             return true;
         }
         // Keep a trailing CR so that a LF at the start of the next chunk is still its partner.
-        m_begin = cr >= 0 ? cr : m_end;
+        m_begin = lineEnd >= 0 ? lineEnd : m_end;
         if (m_atEnd)
             return true;
         if (!fill() && m_failed)
@@ -72,19 +81,18 @@ bool LineReader::next(Line &line)
 {
     qsizetype searchFrom = m_begin;
     for (;;) {
-        const qsizetype cr = findLineEnd(searchFrom);
-        // A CR at the very end of the buffer may still be followed by the LF of CR LF.
-        if (cr >= 0 && (cr + 1 < m_end || m_atEnd)) {
-            const qsizetype length = cr - m_begin;
+        const qsizetype lineEnd = findLineEnd(searchFrom);
+        if (lineEnd >= 0 && lineEndIsWhole(lineEnd)) {
+            const qsizetype length = lineEnd - m_begin;
             if (length > MaxLineLength)
                 line = {m_bufferOffset + m_begin, {}, true};
             else
                 line = {m_bufferOffset + m_begin, QByteArrayView(m_buffer.constData() + m_begin, length), false};
-            consumeTerminator(cr);
+            consumeTerminator(lineEnd);
             return true;
         }
         // The line's text so far: a CR at the end of the buffer, waiting for its LF, is none of it.
-        const qsizetype scanned = (cr >= 0 ? cr : m_end) - m_begin;
+        const qsizetype scanned = (lineEnd >= 0 ? lineEnd : m_end) - m_begin;
         if (scanned > MaxLineLength) {
             line = {m_bufferOffset + m_begin, {}, true};
             return skipRestOfLongLine();

@@ -5,8 +5,9 @@
 
 class QIODevice;
 
-// Reads a single-byte text file line by line in large chunks. CR LF or a lone CR ends a
-// line; the terminator is not part of the line. Lines longer than MaxLineLength are not
+// Reads a single-byte text file line by line in large chunks. CR LF, a lone CR or a lone LF
+// ends a line, as Windows, old Macintosh and Unix tools write them; the terminator is not
+// part of the line. Lines longer than MaxLineLength are not
 // buffered: they are reported as too long, without text, so hostile input cannot make the
 // reader hold an unbounded amount of memory.
 class LineReader
@@ -31,9 +32,10 @@ public:
 
 private:
     qsizetype findLineEnd(qsizetype from) const;
+    bool lineEndIsWhole(qsizetype lineEnd) const;
     bool fill();
     bool skipRestOfLongLine();
-    void consumeTerminator(qsizetype crIndex);
+    void consumeTerminator(qsizetype lineEnd);
 
     QIODevice &m_device;
     const qsizetype m_chunkSize;

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <new>
 #include <stdexcept>
 
 clsTable::clsTable(Dialogs &dialogs)
@@ -35,16 +36,34 @@ void clsTable::loadTable()
 
     const QFileInfo info(m_filename);
     if (!info.isFile() || info.isHidden()) {
-        m_dialogs.showMessage({QStringLiteral("Error: Rostrel data file was not found!.\r\nInstallation may be incomplete!"),
-                               QStringLiteral("ERROR"), Dialogs::Icon::Critical, Dialogs::Buttons::Ok});
-        m_lastError = {MissingFileError, QStringLiteral("Rostrel"),
-                       QStringLiteral("Rostrel data file was not found: %1").arg(m_filename)};
+        refuseFile(MissingFileError, QStringLiteral("Error: Rostrel data file was not found!."),
+                   QStringLiteral("Rostrel data file was not found: %1").arg(m_filename));
         return;
     }
 
-    // A file that cannot be opened or read to its end keeps whatever was indexed; the
-    // lookups then report rows they cannot find.
-    TableLoader(m_keyIndex, m_inputValues, m_progressBar).load(m_filename);
+    // A file that cannot be read to its end keeps whatever was indexed; the lookups then
+    // report rows they cannot find. With nothing indexed there is nothing to offer.
+    bool readToTheEnd = false;
+    try {
+        readToTheEnd = TableLoader(m_keyIndex, m_inputValues, m_progressBar).load(m_filename);
+    } catch (const std::bad_alloc &) {
+        m_keyIndex = KeyIndex();
+        const QString reason = QStringLiteral("The data file %1 is too large to be read.").arg(m_filename);
+        refuseFile(UnusableFileError, reason, reason);
+        return;
+    }
+    if (m_keyIndex.size() == 0) {
+        const QString reason = readToTheEnd ? QStringLiteral("The data file %1 holds no scenario rows.").arg(m_filename)
+                                            : QStringLiteral("The data file %1 could not be read.").arg(m_filename);
+        refuseFile(UnusableFileError, reason, reason);
+    }
+}
+
+void clsTable::refuseFile(int number, const QString &shown, const QString &description)
+{
+    m_dialogs.showMessage({shown + QStringLiteral("\r\nInstallation may be incomplete!"), QStringLiteral("ERROR"),
+                           Dialogs::Icon::Critical, Dialogs::Buttons::Ok});
+    m_lastError = {number, QStringLiteral("Rostrel"), description};
 }
 
 const QStringList *clsTable::getInputValues(int Index) const

@@ -22,6 +22,9 @@ class clsTable
 {
 public:
     static constexpr int MissingFileError = 10111;
+    // The file is there but gives no scenario to offer: empty, unreadable, not a data file,
+    // or too large to index.
+    static constexpr int UnusableFileError = 10112;
 
     explicit clsTable(Dialogs &dialogs);
     Q_DISABLE_COPY_MOVE(clsTable)
@@ -29,7 +32,7 @@ public:
     void setProgressBar(ProgressIndicator *progressBar);
 
     // Stores the path and loads the file before returning; a missing file leaves
-    // error MissingFileError in lastError().
+    // error MissingFileError in lastError(), a file without scenario rows UnusableFileError.
     void setFilename(const QString &sFilename);
     QString filename() const { return m_filename; }
     const RuntimeError &lastError() const { return m_lastError; }
@@ -51,6 +54,7 @@ public:
 
 private:
     void loadTable();
+    void refuseFile(int number, const QString &shown, const QString &description);
     QByteArray readLineAt(qint64 position) const;
 
     Dialogs &m_dialogs;

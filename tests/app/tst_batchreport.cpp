@@ -36,6 +36,7 @@ private Q_SLOTS:
     void writesTheReport();
     void refusesOutputThatWouldDestroySomething();
     void fullDiskKeepsTheOldReport();
+    void dataFileWithoutRowsIsBlamed();
 
 private:
     QString report(const QString &pdf)
@@ -88,6 +89,14 @@ void TestBatchReport::fullDiskKeepsTheOldReport()
 
     QVERIFY(!report(disk.filePath(QStringLiteral("old.pdf"))).isEmpty());
     QCOMPARE(contentOf(disk.filePath(QStringLiteral("old.pdf"))), QByteArray("%PDF old report"));
+}
+
+void TestBatchReport::dataFileWithoutRowsIsBlamed()
+{
+    const QString data = DataFileWriter::write(*m_folder, QStringLiteral("Rostrel.csv"), QByteArray(64, '\0'));
+    const QString pdf = m_folder->filePath(QStringLiteral("plan.pdf"));
+    QCOMPARE(report(pdf), QStringLiteral("The data file %1 holds no scenario rows.").arg(data));
+    QVERIFY(!QFileInfo::exists(pdf));
 }
 
 QTEST_MAIN(TestBatchReport)

@@ -21,7 +21,7 @@ private Q_SLOTS:
     void initTestCase() { FontSubstitutions::install(); }
     void missingDataFileEndsWithoutMainWindow();
     void dataFileHandsOverToShownMainWindow();
-    void fileWithoutDataRowsStillOpensTheWindow();
+    void fileWithoutDataRowsEndsWithoutMainWindow();
     void splashBarHiddenUntilLoadingStarts();
 
 private:
@@ -77,17 +77,18 @@ void TestStartup::dataFileHandsOverToShownMainWindow()
     QVERIFY(!splashWindow());
 }
 
-void TestStartup::fileWithoutDataRowsStillOpensTheWindow()
+void TestStartup::fileWithoutDataRowsEndsWithoutMainWindow()
 {
     QTemporaryDir folder;
-    DataFileWriter::write(folder, QStringLiteral("Rostrel.csv"), "a heading line only\r\n");
+    const QString path = DataFileWriter::write(folder, QStringLiteral("Rostrel.csv"), "a heading line only\r\n");
     ScriptedDialogs dialogs;
     QSettings settings(folder.filePath(QStringLiteral("s.ini")), QSettings::IniFormat);
     const auto window = Main(dialogs, settings, folder.path());
-    QVERIFY(window);
-    QCOMPARE(window->findChild<QComboBox *>(QStringLiteral("cboResources_0"))->count(), 0);
-    // Empty lists read as 0: blanks for the numbers, nothing for the stations.
-    QCOMPARE(window->buildScenarioKey(), QByteArray(9, ' '));
+    QVERIFY(!window);
+    QCOMPARE(dialogs.messages.size(), 1);
+    QVERIFY(dialogs.messages[0].text.startsWith(QStringLiteral("The data file %1 holds no scenario rows.").arg(path)));
+    QVERIFY(mainWindows().isEmpty());
+    QVERIFY(!splashWindow());
 }
 
 void TestStartup::splashBarHiddenUntilLoadingStarts()

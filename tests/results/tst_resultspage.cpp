@@ -221,9 +221,11 @@ void TestResultsPage::changedDataFileIsReportedNotShown()
 
 void TestResultsPage::emptyDataFileShowsEmptyTables()
 {
+    // Start-up would stop at the table's refusal; a window given the table anyway finds no row.
     MainWindowFixture empty{QByteArray()};
     empty.find<TabStrip>(QStringLiteral("Tabs"))->select(4);
-    QCOMPARE(empty.dialogs().messages.size(), 1);
+    QCOMPARE(empty.dialogs().messages.size(), 2);
+    QCOMPARE(empty.dialogs().messages[1].text, QStringLiteral("Unable to find corresponding results in the table!"));
     QCOMPARE(empty.find<ResultGrid>(QStringLiteral("T6"))->Rows(), 1);
 }
 

@@ -112,6 +112,7 @@ void TestScenarioFiles::openAppliesTheLastLine_data()
     QTest::newRow("one line") << OtherKey + "\r\n";
     QTest::newRow("two lines") << "something else\r\n" + OtherKey + "\r\n";
     QTest::newRow("lone CR, no final end") << "x\r" + OtherKey;
+    QTest::newRow("LF, as Unix editors write") << "x\n" + OtherKey + "\n";
 }
 
 void TestScenarioFiles::openAppliesTheLastLine()
@@ -139,6 +140,7 @@ void TestScenarioFiles::openRefusesOtherFiles_data()
     QTest::newRow("17 characters") << OtherKey.left(17) + "\r\n";
     QTest::newRow("19 characters") << OtherKey + "Y\r\n";
     QTest::newRow("empty line after the key") << OtherKey + "\r\n\r\n";
+    QTest::newRow("empty LF line after the key") << OtherKey + "\n\n";
     QTest::newRow("value no list offers") << QByteArray("YYYYYYYYY~*%R\"%\"4*\r\n");
     QTest::newRow("far too large") << QByteArray(70000, 'Y');
 }

@@ -33,7 +33,8 @@ private Q_SLOTS:
     void getColumnOutsideRecordThrows();
     void progressAdvancesForEveryLine();
     void missingFileShowsMessageAndLeavesError();
-    void emptyFileLoadsWithoutError();
+    void fileWithoutScenarioRowsIsRefused_data();
+    void fileWithoutScenarioRowsIsRefused();
     void replacedFileIsReportedNotMisread();
     void hostileLinesNeitherCrashNorIndex();
 
@@ -199,7 +200,7 @@ void TestClsTable::lineEndsGiveTheSameFields()
 {
     const QByteArray a = Row().result(136, "last").line();
     const QByteArray b = Row().input(9, "4").result(136, "end").line();
-    for (const QByteArray &content : {a + "\r\n" + b + "\r\n", a + "\r" + b + "\r", a + "\r\n" + b}) {
+    for (const QByteArray &content : {a + "\r\n" + b + "\r\n", a + "\r" + b + "\r", a + "\n" + b + "\n", a + "\r\n" + b}) {
         init();
         clsTable &table = load(content);
         QVERIFY(table.getResultsFor("YYYYYYYYY#*%R\"%\"4*"));
@@ -278,14 +279,26 @@ void TestClsTable::missingFileShowsMessageAndLeavesError()
     QCOMPARE(m_table->lastError().number, 10111);
 }
 
-void TestClsTable::emptyFileLoadsWithoutError()
+void TestClsTable::fileWithoutScenarioRowsIsRefused_data()
 {
-    clsTable &table = load(QByteArray());
-    QCOMPARE(table.lastError().number, 0);
-    QVERIFY(m_dialogs.messages.isEmpty());
-    QCOMPARE(table.keyIndex().size(), 0);
-    for (int n = 1; n <= 18; ++n)
-        QVERIFY(table.getInputValues(n)->isEmpty());
+    QTest::addColumn<QByteArray>("content");
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("all NUL") << QByteArray(4096, '\0');
+    QTest::newRow("heading only") << QByteArray("Triage,Orientation\r\n");
+    const QByteArray row = Row().line();
+    QTest::newRow("rows one field short") << DataFileWriter::crlf({row.left(row.lastIndexOf(','))});
+}
+
+void TestClsTable::fileWithoutScenarioRowsIsRefused()
+{
+    QFETCH(QByteArray, content);
+    clsTable &table = load(content);
+    QCOMPARE(table.lastError().number, clsTable::UnusableFileError);
+    QCOMPARE(table.lastError().description,
+             QStringLiteral("The data file %1 holds no scenario rows.").arg(table.filename()));
+    QCOMPARE(m_dialogs.messages.size(), 1);
+    QVERIFY(m_dialogs.messages[0].text.startsWith(table.lastError().description + QStringLiteral("\r\n")));
+    QCOMPARE(m_dialogs.messages[0].icon, Dialogs::Icon::Critical);
 }
 
 void TestClsTable::replacedFileIsReportedNotMisread()

@@ -61,7 +61,9 @@ void TestLineReader::lineEnds_data()
     QTest::newRow("crlf") << QByteArray("ab\r\ncd\r\n") << QList<ReadLine>{{0, "ab", false}, {4, "cd", false}};
     QTest::newRow("lone cr") << QByteArray("ab\rcd\r") << QList<ReadLine>{{0, "ab", false}, {3, "cd", false}};
     QTest::newRow("no final end") << QByteArray("ab\r\ncd") << QList<ReadLine>{{0, "ab", false}, {4, "cd", false}};
-    QTest::newRow("lf is text") << QByteArray("a\nb\r\n") << QList<ReadLine>{{0, "a\nb", false}};
+    QTest::newRow("lone lf") << QByteArray("ab\ncd\n") << QList<ReadLine>{{0, "ab", false}, {3, "cd", false}};
+    QTest::newRow("mixed ends") << QByteArray("a\nb\r\nc\rd") << QList<ReadLine>{{0, "a", false}, {2, "b", false}, {5, "c", false}, {7, "d", false}};
+    QTest::newRow("lf cr is two ends") << QByteArray("a\n\rb") << QList<ReadLine>{{0, "a", false}, {2, "", false}, {3, "b", false}};
     QTest::newRow("blank lines") << QByteArray("\r\n\r\r\n") << QList<ReadLine>{{0, "", false}, {2, "", false}, {3, "", false}};
     QTest::newRow("nul bytes") << QByteArray("a\0b\r\n", 5) << QList<ReadLine>{{0, QByteArray("a\0b", 3), false}};
 }
@@ -91,7 +93,8 @@ void TestLineReader::lineLengthLimit_data()
     QTest::addColumn<QByteArray>("lineEnd");
     QTest::addColumn<bool>("tooLong");
 
-    const std::pair<const char *, QByteArray> lineEnds[]{{"CR LF", "\r\n"}, {"lone CR", "\r"}, {"last line, no end", ""}};
+    const std::pair<const char *, QByteArray> lineEnds[]{
+        {"CR LF", "\r\n"}, {"lone CR", "\r"}, {"lone LF", "\n"}, {"last line, no end", ""}};
     for (const auto &[name, lineEnd] : lineEnds) {
         QTest::addRow("limit, %s", name) << LineReader::MaxLineLength << lineEnd << false;
         QTest::addRow("one more, %s", name) << LineReader::MaxLineLength + 1 << lineEnd << true;
