@@ -6,7 +6,8 @@
 ExpectedTable ExpectedTable::of(QByteArrayView content)
 {
     ExpectedTable expected;
-    qsizetype start = 0;
+    // A UTF-8 byte-order mark before the first line is no part of it.
+    qsizetype start = content.startsWith("\xEF\xBB\xBF") ? 3 : 0;
     while (start < content.size()) {
         qsizetype end = start;
         while (end < content.size() && content[end] != '\r' && content[end] != '\n')

@@ -54,6 +54,7 @@ bool TableLoader::load(const QString &path)
     while (reader.next(line)) {
         if (m_progress)
             m_progress->setValue(float(double(line.position + 1) / double(length) * 100.0));
+        skipByteOrderMark(line);
         if (line.tooLong || !DataRow::inputFields(line.text, m_inputs))
             continue;
         if (!reservedFromFirstRow) {
@@ -65,6 +66,17 @@ bool TableLoader::load(const QString &path)
     }
     m_index.seal();
     return !reader.failed();
+}
+
+void TableLoader::skipByteOrderMark(LineReader::Line &line)
+{
+    // Editors that save as UTF-8 may put a byte-order mark first; it belongs to no field, and
+    // the row is read back from after it.
+    static constexpr QByteArrayView Utf8Bom("\xEF\xBB\xBF");
+    if (line.position == 0 && line.text.startsWith(Utf8Bom)) {
+        line.text = line.text.sliced(Utf8Bom.size());
+        line.position = Utf8Bom.size();
+    }
 }
 
 void TableLoader::takeRow(QByteArrayView line, qint64 position)

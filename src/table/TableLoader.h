@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DataRow.h"
+#include "LineReader.h"
 
 #include <QByteArray>
 
@@ -26,6 +27,7 @@ public:
     bool load(const QString &path);
 
 private:
+    static void skipByteOrderMark(LineReader::Line &line);
     void takeRow(QByteArrayView line, qint64 position);
     int firstFieldThatMayDiffer(QByteArrayView inputText) const;
     bool sameAsPrevious(int field) const;

@@ -35,6 +35,7 @@ private Q_SLOTS:
     void missingFileShowsMessageAndLeavesError();
     void fileWithoutScenarioRowsIsRefused_data();
     void fileWithoutScenarioRowsIsRefused();
+    void byteOrderMarkIsNoPartOfTheFirstRow();
     void replacedFileIsReportedNotMisread();
     void hostileLinesNeitherCrashNorIndex();
 
@@ -299,6 +300,15 @@ void TestClsTable::fileWithoutScenarioRowsIsRefused()
     QCOMPARE(m_dialogs.messages.size(), 1);
     QVERIFY(m_dialogs.messages[0].text.startsWith(table.lastError().description + QStringLiteral("\r\n")));
     QCOMPARE(m_dialogs.messages[0].icon, Dialogs::Icon::Critical);
+}
+
+void TestClsTable::byteOrderMarkIsNoPartOfTheFirstRow()
+{
+    clsTable &table = load("\xEF\xBB\xBF" + DataFileWriter::crlf({Row().line(), Row().input(9, "4").line()}));
+    QVERIFY(table.getResultsFor("YYYYYYYYY#*%R\"%\"4*"));
+    QCOMPARE(table.getColumn(0), QStringLiteral("Y"));
+    QCOMPARE(*table.getInputValues(1), QStringList{QStringLiteral("Y")});
+    QCOMPARE(table.getInputValues(10)->first(), QStringLiteral("3"));
 }
 
 void TestClsTable::replacedFileIsReportedNotMisread()
