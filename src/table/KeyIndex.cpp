@@ -14,7 +14,8 @@ constexpr auto keyLess = [](const auto &a, const auto &b) {
 
 void KeyIndex::reserve(qsizetype rows)
 {
-    m_entries.reserve(m_entries.size() + std::size_t(rows));
+    // A guess from a sparse or mostly blank file could ask for more than any machine has.
+    m_entries.reserve(m_entries.size() + std::size_t(std::clamp<qsizetype>(rows, 0, MaxReservedRows)));
 }
 
 void KeyIndex::add(QByteArrayView key, qint64 position)

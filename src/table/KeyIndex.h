@@ -18,6 +18,9 @@
 class KeyIndex
 {
 public:
+    // Room for this many rows more, up to MaxReservedRows: the count is a guess, and beyond
+    // that the index grows as rows actually come.
+    static constexpr qsizetype MaxReservedRows = qsizetype(1) << 22;
     void reserve(qsizetype rows);
     // The first position added for a key is the one kept.
     void add(QByteArrayView key, qint64 position);

@@ -36,6 +36,7 @@ private Q_SLOTS:
     void fileWithoutScenarioRowsIsRefused_data();
     void fileWithoutScenarioRowsIsRefused();
     void byteOrderMarkIsNoPartOfTheFirstRow();
+    void reservationForAHugeFileIsBounded();
     void replacedFileIsReportedNotMisread();
     void hostileLinesNeitherCrashNorIndex();
 
@@ -309,6 +310,17 @@ void TestClsTable::byteOrderMarkIsNoPartOfTheFirstRow()
     QCOMPARE(table.getColumn(0), QStringLiteral("Y"));
     QCOMPARE(*table.getInputValues(1), QStringList{QStringLiteral("Y")});
     QCOMPARE(table.getInputValues(10)->first(), QStringLiteral("3"));
+}
+
+void TestClsTable::reservationForAHugeFileIsBounded()
+{
+    // A sparse file of a terabyte with one row at its start would ask for billions of rows.
+    KeyIndex index;
+    index.reserve(qsizetype(1) << 40);
+    QVERIFY(index.memoryBytes() <= std::size_t(KeyIndex::MaxReservedRows) * 24);
+    index.add("YYYYYYYYY#*%R\"%\"4*", 1);
+    index.seal();
+    QCOMPARE(index.find("YYYYYYYYY#*%R\"%\"4*"), std::optional<qint64>(1));
 }
 
 void TestClsTable::replacedFileIsReportedNotMisread()
