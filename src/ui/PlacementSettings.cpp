@@ -2,29 +2,18 @@
 
 #include "Twips.h"
 
-#include <QGuiApplication>
-#include <QScreen>
 #include <QSettings>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace {
 
 constexpr auto Group = "Settings";
 const std::array<const char *, 4> Keys{"MainLeft", "MainTop", "MainWidth", "MainHeight"};
 constexpr std::array<double, 4> Defaults{1000, 1000, 6500, 6500};
-
-bool onSomeScreen(const QRect &placement)
-{
-    const QList<QScreen *> screens = QGuiApplication::screens();
-    if (screens.isEmpty())
-        return true;
-    for (const QScreen *screen : screens) {
-        if (screen->availableVirtualGeometry().intersects(placement))
-            return true;
-    }
-    return false;
-}
+constexpr double MaxTwips = 1e9;
 
 } // namespace
 
@@ -33,27 +22,28 @@ PlacementSettings::PlacementSettings(QSettings &settings)
 {
 }
 
-QRect PlacementSettings::defaultPlacement()
-{
-    return Twips::rect(Defaults[0], Defaults[1], Defaults[2], Defaults[3]);
-}
-
-QRect PlacementSettings::load() const
+std::optional<QRect> PlacementSettings::load() const
 {
     std::array<double, 4> twips{};
     m_settings.beginGroup(QLatin1String(Group));
     bool allNumbers = true;
+    bool anyStored = false;
     for (std::size_t i = 0; i < Keys.size(); ++i) {
+        anyStored = anyStored || m_settings.contains(QLatin1String(Keys[i]));
         const QString text = m_settings.value(QLatin1String(Keys[i]), QString::number(Defaults[i])).toString();
         bool ok = false;
-        twips[i] = text.trimmed().toFloat(&ok);
-        allNumbers = allNumbers && ok;
+        const float value = text.trimmed().toFloat(&ok);
+        allNumbers = allNumbers && ok && std::isfinite(value);
+        // Far beyond any desktop, yet still a number of pixels; the screen bounds it later.
+        twips[i] = std::clamp(double(value), -MaxTwips, MaxTwips);
     }
     m_settings.endGroup();
 
+    if (!anyStored || !allNumbers)
+        return std::nullopt;
     const QRect placement = Twips::rect(twips[0], twips[1], twips[2], twips[3]);
-    if (!allNumbers || placement.width() <= 0 || placement.height() <= 0 || !onSomeScreen(placement))
-        return defaultPlacement();
+    if (placement.width() <= 0 || placement.height() <= 0)
+        return std::nullopt;
     return placement;
 }
 

@@ -2,6 +2,8 @@
 
 #include <QRect>
 
+#include <optional>
+
 class QSettings;
 
 // Where the main window stood when it was last closed: its outer left, top, width and
@@ -11,12 +13,10 @@ class PlacementSettings
 public:
     explicit PlacementSettings(QSettings &settings);
 
-    // The stored placement in pixels, or the default placement when a value is missing,
-    // is not a number, or would put the window off every screen.
-    QRect load() const;
+    // The stored placement in pixels, a missing value taken from the defaults; nothing when
+    // none is stored (the first run) or a value is not a number.
+    std::optional<QRect> load() const;
     void store(const QRect &outerGeometry);
-
-    static QRect defaultPlacement();
 
 private:
     QSettings &m_settings;

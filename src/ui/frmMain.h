@@ -77,6 +77,8 @@ private:
     void createCentralArea();
     void connectHelp();
     void restorePlacement();
+    // The first run's inner size: the whole designed client area.
+    QSize designedSize() const;
     void storePlacement();
     void layoutToWindow();
 

@@ -3,6 +3,7 @@
 #include "frmMain.h"
 
 #include "PlacementSettings.h"
+#include "WindowPlacement.h"
 #include "TabStrip.h"
 #include "Twips.h"
 #include "results/ResultsPage.h"
@@ -11,16 +12,42 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QScreen>
 #include <QMenuBar>
 #include <QStatusBar>
+#include <QToolBar>
 #include <QToolButton>
 
 void frmMain::restorePlacement()
 {
-    const QRect placement = PlacementSettings(m_settings).load();
+    // A placement stored on another desktop (a larger monitor, one since unplugged) is
+    // brought wholly onto the screen it overlaps most; one on no screen counts as none.
+    QList<QRect> screenAreas;
+    for (const QScreen *screen : QGuiApplication::screens())
+        screenAreas << screen->availableGeometry();
+    const std::optional<QRect> stored = PlacementSettings(m_settings).load();
+    const std::optional<QRect> storedArea = stored ? WindowPlacement::areaOf(*stored, screenAreas) : std::nullopt;
+    QRect placement;
+    if (storedArea) {
+        placement = WindowPlacement::fitInto(*stored, *storedArea);
+    } else {
+        const QScreen *primary = QGuiApplication::primaryScreen();
+        placement = WindowPlacement::centredIn(designedSize(),
+                                               primary ? primary->availableGeometry() : QRect(QPoint(), designedSize()));
+    }
     move(placement.topLeft());
     resize(placement.size());
+}
+
+QSize frmMain::designedSize() const
+{
+    // The designed client area holds a toolbar and a status bar of the designed heights;
+    // this platform's bars, and the menu bar above the client area, take what they need.
+    const int designedBars = Twips::toPixels(870) + Twips::toPixels(270);
+    const int bars = menuBar()->sizeHint().height() + m_toolBar->sizeHint().height() + statusBar()->sizeHint().height();
+    return {Twips::toPixels(15240), Twips::toPixels(7710) - designedBars + bars};
 }
 
 void frmMain::storePlacement()

@@ -1,6 +1,5 @@
 #include "DataFileWriter.h"
 #include "MainWindowFixture.h"
-#include "ui/PlacementSettings.h"
 #include "ui/TabStrip.h"
 #include "ui/Twips.h"
 
@@ -29,8 +28,6 @@ private Q_SLOTS:
     void resultsPageEnablesPrintAndOpensOnFirstResultTab();
     void helpContextFollowsPagesAndResultTabs();
     void resizeFitsTabsAndPage();
-    void placementDefaultsAndRoundTrip_data();
-    void placementDefaultsAndRoundTrip();
     void closingStoresPlacementUnlessMinimised();
     void menusAndToolbarAsDesigned();
     void helpButtonsOpenTheTopicsOfThePageShown();
@@ -157,40 +154,6 @@ void TestMainWindow::resizeFitsTabsAndPage()
         QCOMPARE(m_fixture->find<QFrame>(QStringLiteral("Page_0"))->geometry(), m_tabs->clientArea());
         QCOMPARE(m_fixture->find<QFrame>(QStringLiteral("Shape_1"))->height(), innerHeight);
     }
-}
-
-void TestMainWindow::placementDefaultsAndRoundTrip_data()
-{
-    QTest::addColumn<QStringList>("stored");
-    QTest::addColumn<QRect>("expected");
-    const QRect fallback = Twips::rect(1000, 1000, 6500, 6500);
-    QTest::newRow("nothing stored") << QStringList() << fallback;
-    QTest::newRow("stored") << QStringList{QStringLiteral("1500"), QStringLiteral("1200"), QStringLiteral("9000"),
-                                           QStringLiteral("7500")}
-                            << Twips::rect(1500, 1200, 9000, 7500);
-    QTest::newRow("not a number") << QStringList{QStringLiteral("left"), QStringLiteral("1200"), QStringLiteral("9000"),
-                                                 QStringLiteral("7500")}
-                                  << fallback;
-    QTest::newRow("off every screen") << QStringList{QStringLiteral("9000000"), QStringLiteral("9000000"),
-                                                     QStringLiteral("9000"), QStringLiteral("7500")}
-                                      << fallback;
-}
-
-void TestMainWindow::placementDefaultsAndRoundTrip()
-{
-    QFETCH(QStringList, stored);
-    QFETCH(QRect, expected);
-    QSettings &settings = m_fixture->settings();
-    const char *keys[] = {"MainLeft", "MainTop", "MainWidth", "MainHeight"};
-    settings.beginGroup(QStringLiteral("Settings"));
-    for (int i = 0; i < stored.size(); ++i)
-        settings.setValue(QLatin1String(keys[i]), stored[i]);
-    settings.endGroup();
-    QCOMPARE(PlacementSettings(settings).load(), expected);
-
-    frmMain window(m_fixture->dialogs(), settings);
-    QCOMPARE(window.pos(), expected.topLeft());
-    QCOMPARE(window.size(), expected.size());
 }
 
 void TestMainWindow::closingStoresPlacementUnlessMinimised()

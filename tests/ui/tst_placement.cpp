@@ -1,0 +1,173 @@
+#include "DataFileWriter.h"
+#include "MainWindowFixture.h"
+#include "ui/TabStrip.h"
+#include "ui/Twips.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+// A large primary screen, and to its right a small one as on an old projector.
+const QRect LargeScreen(0, 0, 1920, 1080);
+const QRect SmallScreen(1920, 0, 640, 480);
+
+QByteArray screensConfig()
+{
+    const auto screen = [](const char *name, const QRect &area) {
+        return QByteArray(R"({"name": ")") + name + R"(", "x": )" + QByteArray::number(area.x()) + R"(, "y": )"
+            + QByteArray::number(area.y()) + R"(, "width": )" + QByteArray::number(area.width()) + R"(, "height": )"
+            + QByteArray::number(area.height()) + R"(, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1})";
+    };
+    return R"({"windowFrameMargins": false, "screens": [)" + screen("large", LargeScreen) + ", "
+        + screen("small", SmallScreen) + "]}";
+}
+
+} // namespace
+
+// Where the main window opens, on a desktop of two screens of the test's making.
+class TestPlacement : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void firstRunShowsTheWholeDesignCentred();
+    void unusablePlacementOpensAsTheFirstRun_data();
+    void unusablePlacementOpensAsTheFirstRun();
+    void storedPlacementIsKeptWhereItFits();
+    void storedPlacementIsBroughtOntoItsScreen_data();
+    void storedPlacementIsBroughtOntoItsScreen();
+
+private:
+    void store(const QStringList &values);
+    QRect openedPlacement();
+
+    std::unique_ptr<MainWindowFixture> m_fixture;
+};
+
+void TestPlacement::initTestCase()
+{
+    QCOMPARE(QGuiApplication::screens().size(), 2);
+    QCOMPARE(QGuiApplication::primaryScreen()->availableGeometry(), LargeScreen);
+}
+
+void TestPlacement::init()
+{
+    m_fixture = std::make_unique<MainWindowFixture>(DataFileWriter::crlf({DataFileWriter::Row().line()}));
+}
+
+void TestPlacement::cleanup()
+{
+    m_fixture.reset();
+}
+
+void TestPlacement::store(const QStringList &values)
+{
+    const char *keys[] = {"MainLeft", "MainTop", "MainWidth", "MainHeight"};
+    QSettings &settings = m_fixture->settings();
+    settings.beginGroup(QStringLiteral("Settings"));
+    for (int i = 0; i < values.size(); ++i) {
+        if (!values[i].isEmpty())
+            settings.setValue(QLatin1String(keys[i]), values[i]);
+    }
+    settings.endGroup();
+}
+
+QRect TestPlacement::openedPlacement()
+{
+    frmMain window(m_fixture->dialogs(), m_fixture->settings());
+    return window.geometry();
+}
+
+void TestPlacement::firstRunShowsTheWholeDesignCentred()
+{
+    frmMain &window = m_fixture->window();
+    QCOMPARE(window.geometry().center(), LargeScreen.center());
+    QCOMPARE(window.width(), Twips::toPixels(15240));
+    window.show();
+    // Every control of every page is within the window's central area, not cut by its edges.
+    const QWidget *central = window.centralWidget();
+    auto *tabs = m_fixture->find<TabStrip>(QStringLiteral("Tabs"));
+    for (int page = 0; page < frmMain::PageCount; ++page) {
+        tabs->select(page);
+        const QWidget *frame = m_fixture->find<QWidget>(QStringLiteral("Page_%1").arg(page));
+        for (const QWidget *control : frame->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+            const QRect placed(control->mapTo(central, QPoint()), control->size());
+            // An overlay spanning the page (the leader lines) follows its size wherever it is cut.
+            if (control->isVisibleTo(frame) && control->geometry() != frame->rect())
+                QVERIFY2(central->rect().contains(placed), qPrintable(control->objectName()));
+        }
+    }
+}
+
+void TestPlacement::unusablePlacementOpensAsTheFirstRun_data()
+{
+    QTest::addColumn<QStringList>("stored");
+    QTest::newRow("not a number") << QStringList{QStringLiteral("left"), QStringLiteral("1200"), QStringLiteral("9000"),
+                                                 QStringLiteral("7500")};
+    QTest::newRow("off every screen") << QStringList{QStringLiteral("9000000"), QStringLiteral("9000000"),
+                                                     QStringLiteral("9000"), QStringLiteral("7500")};
+}
+
+void TestPlacement::unusablePlacementOpensAsTheFirstRun()
+{
+    QFETCH(QStringList, stored);
+    const QRect firstRun = openedPlacement();
+    store(stored);
+    QCOMPARE(openedPlacement(), firstRun);
+}
+
+void TestPlacement::storedPlacementIsKeptWhereItFits()
+{
+    store({QStringLiteral("1500"), QStringLiteral("1200"), QStringLiteral("9000"), QStringLiteral("7500")});
+    QCOMPARE(openedPlacement(), Twips::rect(1500, 1200, 9000, 7500));
+    // Only the size stored: the left and top default as ever.
+    init();
+    store({QString(), QString(), QStringLiteral("9000"), QStringLiteral("7500")});
+    QCOMPARE(openedPlacement(), Twips::rect(1000, 1000, 9000, 7500));
+}
+
+void TestPlacement::storedPlacementIsBroughtOntoItsScreen_data()
+{
+    QTest::addColumn<QRect>("stored");
+    QTest::addColumn<QRect>("screen");
+    QTest::newRow("a billion twips wide") << QRect(100, 50, 1'000'000'000 / 15, 700) << LargeScreen;
+    QTest::newRow("mostly right of the small screen") << QRect(2520, 400, 1000, 800) << SmallScreen;
+    QTest::newRow("above and left of the large screen") << QRect(-900, -500, 1000, 800) << LargeScreen;
+}
+
+void TestPlacement::storedPlacementIsBroughtOntoItsScreen()
+{
+    QFETCH(QRect, stored);
+    QFETCH(QRect, screen);
+    store({QString::number(stored.x() * 15), QString::number(stored.y() * 15), QString::number(qint64(stored.width()) * 15),
+           QString::number(stored.height() * 15)});
+    const QRect opened = openedPlacement();
+    QVERIFY(screen.contains(opened));
+    // As much of the stored size as the screen has room for.
+    QCOMPARE(opened.size(), stored.size().boundedTo(screen.size()));
+}
+
+int main(int argc, char *argv[])
+{
+    QTemporaryDir configDir;
+    QFile config(configDir.filePath(QStringLiteral("screens.json")));
+    if (!config.open(QIODevice::WriteOnly) || config.write(screensConfig()) < 0)
+        return 1;
+    config.close();
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(config.fileName()));
+    QApplication app(argc, argv);
+    TestPlacement test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_placement.moc"
