@@ -1,5 +1,6 @@
 #include "QtHelpViewer.h"
 
+#include "HelpCache.h"
 #include "HelpCollection.h"
 #include "HelpWindow.h"
 #include "HintPopup.h"
@@ -9,11 +10,18 @@
 #include <QFileInfo>
 #include <QHelpEngineCore>
 #include <QHelpLink>
+#include <QStandardPaths>
 
-QtHelpViewer::QtHelpViewer(QWidget *owner, QString programFolder)
+QtHelpViewer::QtHelpViewer(QWidget *owner, QString programFolder, QString cacheFolder)
     : m_owner(owner)
     , m_programFolder(std::move(programFolder))
+    , m_cacheFolder(std::move(cacheFolder))
 {
+}
+
+QString QtHelpViewer::defaultCacheFolder()
+{
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::CacheLocation)).filePath(QStringLiteral("help"));
 }
 
 QtHelpViewer::~QtHelpViewer()
@@ -67,27 +75,35 @@ HelpViewer::Error QtHelpViewer::openCollection()
 {
     if (m_collection)
         return std::nullopt;
-    const QString path = collectionPath();
+    const QString path = installedCollection();
     const Error unavailable = QStringLiteral("The help file %1 cannot be opened.").arg(QDir::toNativeSeparators(path));
     // Asked for a file that is not there, the engine would make an empty collection of it.
     if (!QFileInfo(path).isFile())
         return unavailable;
-    auto collection = std::make_unique<QHelpEngineCore>(path);
+    const QString copy = HelpCache::userCopy(path, m_cacheFolder);
+    if (copy.isEmpty())
+        return unavailable;
+    auto collection = std::make_unique<QHelpEngineCore>(copy);
     collection->setReadOnly(true);
     if (!collection->setupData() || collection->registeredDocumentations().isEmpty())
         return unavailable;
+    // A collection whose documentation is missing or damaged still opens, but every page of
+    // it would be blank.
+    if (collection->fileData(HelpCollection::homePage()).isEmpty())
+        return unavailable;
     m_collection = std::move(collection);
+    m_openedCollection = copy;
     return std::nullopt;
 }
 
 HelpWindow &QtHelpViewer::window()
 {
     if (!m_window)
-        m_window = new HelpWindow(collectionPath(), m_owner);
+        m_window = new HelpWindow(m_openedCollection, m_owner);
     return *m_window;
 }
 
-QString QtHelpViewer::collectionPath() const
+QString QtHelpViewer::installedCollection() const
 {
     return QDir(m_programFolder).filePath(HelpCollection::fileName());
 }

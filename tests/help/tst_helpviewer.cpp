@@ -1,4 +1,5 @@
 #include "help/HelpBrowser.h"
+#include "help/HelpCache.h"
 #include "help/HelpCollection.h"
 #include "help/HelpWindow.h"
 #include "help/HintPopup.h"
@@ -20,8 +21,8 @@
 
 #include <memory>
 
-// The help as built for the program, copied so that the search index of a test run is
-// written into a folder of its own.
+// The help as built for the program, installed into a folder of the test's own, with a
+// per-user cache of the test's own.
 class TestHelpViewer : public QObject
 {
     Q_OBJECT
@@ -47,13 +48,22 @@ private Q_SLOTS:
     void searchFindsTopics();
     void missingOrBrokenHelpIsAnError_data();
     void missingOrBrokenHelpIsAnError();
+    void missingOrDamagedDocumentationIsAnError_data();
+    void missingOrDamagedDocumentationIsAnError();
+    void userCopyFollowsTheInstalledHelp();
 
 private:
     HelpWindow *helpWindow() const { return m_owner->findChild<HelpWindow *>(QStringLiteral("HelpWindow")); }
     HelpBrowser *browser() const { return helpWindow()->findChild<HelpBrowser *>(QStringLiteral("helpBrowser")); }
     HintPopup *popup() const { return m_owner->findChild<HintPopup *>(QStringLiteral("HintPopup")); }
 
+    QStringList installedFiles() const
+    {
+        return QDir(m_help.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    }
+
     QTemporaryDir m_help;
+    QTemporaryDir m_cache;
     std::unique_ptr<QWidget> m_owner;
     std::unique_ptr<QtHelpViewer> m_viewer;
 };
@@ -71,7 +81,7 @@ void TestHelpViewer::initTestCase()
 void TestHelpViewer::init()
 {
     m_owner = std::make_unique<QWidget>();
-    m_viewer = std::make_unique<QtHelpViewer>(m_owner.get(), m_help.path());
+    m_viewer = std::make_unique<QtHelpViewer>(m_owner.get(), m_help.path(), m_cache.path());
 }
 
 void TestHelpViewer::cleanup()
@@ -264,6 +274,8 @@ void TestHelpViewer::searchFindsTopics()
     auto *list = results->findChild<QTextBrowser *>();
     QVERIFY(list);
     QTRY_VERIFY_WITH_TIMEOUT(list->toPlainText().contains(QLatin1String("Others")), 20000);
+    // The index went to the user's copy: an installed program's folder is not writable.
+    QCOMPARE(installedFiles(), (QStringList{QStringLiteral("RostrelHv20.qch"), QStringLiteral("RostrelHv20.qhc")}));
 }
 
 void TestHelpViewer::missingOrBrokenHelpIsAnError_data()
@@ -283,7 +295,7 @@ void TestHelpViewer::missingOrBrokenHelpIsAnError()
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(collection);
     }
-    QtHelpViewer viewer(m_owner.get(), folder.path());
+    QtHelpViewer viewer(m_owner.get(), folder.path(), m_cache.path());
 
     const QList<HelpViewer::Error> errors{viewer.showTopic(1000), viewer.showContents(), viewer.showSearch(),
                                           viewer.showPopup(10100, QPoint(500, 200))};
@@ -295,6 +307,58 @@ void TestHelpViewer::missingOrBrokenHelpIsAnError()
     QVERIFY(!popup());
     // The help is only read: nothing is made in its place.
     QCOMPARE(QFile::exists(path), !collection.isEmpty());
+}
+
+void TestHelpViewer::missingOrDamagedDocumentationIsAnError_data()
+{
+    QTest::addColumn<QByteArray>("documentation"); // empty: no file at all
+    QTest::newRow("no documentation file") << QByteArray();
+    QTest::newRow("damaged documentation") << QByteArray("This is not compiled help.\n");
+}
+
+void TestHelpViewer::missingOrDamagedDocumentationIsAnError()
+{
+    QFETCH(QByteArray, documentation);
+    const QString documentationFile = m_help.filePath(QStringLiteral("RostrelHv20.qch"));
+    QVERIFY(QFile::remove(documentationFile));
+    if (!documentation.isEmpty()) {
+        QFile file(documentationFile);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(documentation);
+    }
+    for (const HelpViewer::Error &error : {m_viewer->showContents(), m_viewer->showTopic(1000), m_viewer->showSearch(),
+                                           m_viewer->showPopup(10100, QPoint(500, 200))}) {
+        QVERIFY(error);
+        QVERIFY2(error->contains(m_help.filePath(QStringLiteral("RostrelHv20.qhc"))), qPrintable(*error));
+    }
+    QVERIFY(!helpWindow());
+    // The next tests want the help whole again.
+    QVERIFY(!QFile::exists(documentationFile) || QFile::remove(documentationFile));
+    QVERIFY(QFile::copy(QDir(QStringLiteral(ROSTREL_BUILT_HELP_DIR)).filePath(QStringLiteral("RostrelHv20.qch")),
+                        documentationFile));
+}
+
+void TestHelpViewer::userCopyFollowsTheInstalledHelp()
+{
+    const QString installed = m_help.filePath(QStringLiteral("RostrelHv20.qhc"));
+    const QTemporaryDir cache;
+    const QString copy = HelpCache::userCopy(installed, cache.path());
+    QCOMPARE(copy, cache.filePath(QStringLiteral("RostrelHv20.qhc")));
+    QVERIFY(QFile::exists(cache.filePath(QStringLiteral("RostrelHv20.qch"))));
+
+    // Kept while the installed help is the same: the search index built there stays.
+    QVERIFY(QDir(cache.path()).mkdir(QStringLiteral(".index")));
+    QCOMPARE(HelpCache::userCopy(installed, cache.path()), copy);
+    QVERIFY(QFileInfo::exists(cache.filePath(QStringLiteral(".index"))));
+
+    // Another installation of the help: copied afresh, without the old index.
+    QFile documentation(m_help.filePath(QStringLiteral("RostrelHv20.qch")));
+    QVERIFY(documentation.open(QIODevice::ReadWrite));
+    QVERIFY(documentation.setFileTime(QDateTime::currentDateTime().addDays(1), QFileDevice::FileModificationTime));
+    documentation.close();
+    QCOMPARE(HelpCache::userCopy(installed, cache.path()), copy);
+    QVERIFY(!QFileInfo::exists(cache.filePath(QStringLiteral(".index"))));
+    QVERIFY(QFile::exists(cache.filePath(QStringLiteral("RostrelHv20.qch"))));
 }
 
 QTEST_MAIN(TestHelpViewer)
