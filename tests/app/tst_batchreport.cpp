@@ -15,12 +15,6 @@ namespace {
 
 const QByteArray ScenarioKey("YYYYYYYYY#*%R\"%\"4*\r\n");
 
-QByteArray contentOf(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
 } // namespace
 
 // The report written without a window, from a program folder and a scenario file of the
@@ -60,7 +54,7 @@ void TestBatchReport::writesTheReport()
 {
     const QString pdf = m_folder->filePath(QStringLiteral("plan.pdf"));
     QCOMPARE(report(pdf), QString());
-    QVERIFY(contentOf(pdf).startsWith("%PDF"));
+    QVERIFY(DataFileWriter::read(pdf).startsWith("%PDF"));
 }
 
 void TestBatchReport::refusesOutputThatWouldDestroySomething()
@@ -73,7 +67,7 @@ void TestBatchReport::refusesOutputThatWouldDestroySomething()
         QVERIFY(!failure.contains(QLatin1Char('\n')));
     }
     QVERIFY(!QFileInfo(pipe).isFile());
-    QCOMPARE(contentOf(m_scenario), ScenarioKey);
+    QCOMPARE(DataFileWriter::read(m_scenario), ScenarioKey);
 }
 
 void TestBatchReport::fullDiskKeepsTheOldReport()
@@ -88,7 +82,7 @@ void TestBatchReport::fullDiskKeepsTheOldReport()
     disk.fill(size / 16384 * 16384);
 
     QVERIFY(!report(disk.filePath(QStringLiteral("old.pdf"))).isEmpty());
-    QCOMPARE(contentOf(disk.filePath(QStringLiteral("old.pdf"))), QByteArray("%PDF old report"));
+    QCOMPARE(DataFileWriter::read(disk.filePath(QStringLiteral("old.pdf"))), QByteArray("%PDF old report"));
 }
 
 void TestBatchReport::dataFileWithoutRowsIsBlamed()

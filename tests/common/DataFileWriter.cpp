@@ -35,6 +35,12 @@ QString write(const QTemporaryDir &dir, const QString &name, const QByteArray &c
     return path;
 }
 
+QByteArray read(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
 QByteArray crlf(const QByteArrayList &lines)
 {
     QByteArray out;

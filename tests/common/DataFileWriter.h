@@ -23,6 +23,9 @@ struct Row
 // Writes the bytes to name inside dir and returns the full path.
 QString write(const QTemporaryDir &dir, const QString &name, const QByteArray &content);
 
+// The bytes of a file, or "<unreadable>".
+QByteArray read(const QString &path);
+
 // Joins lines with CR LF, ending with one.
 QByteArray crlf(const QByteArrayList &lines);
 

@@ -1,3 +1,4 @@
+#include "DataFileWriter.h"
 #include "FullDisk.h"
 #include "files/FileOutput.h"
 
@@ -8,16 +9,6 @@
 #include <QTest>
 
 #include <sys/stat.h>
-
-namespace {
-
-QByteArray contentOf(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
-} // namespace
 
 class TestFileOutput : public QObject
 {
@@ -37,7 +28,7 @@ void TestFileOutput::replacesTheFile()
     const QString path = dir.filePath(QStringLiteral("plan.RSC"));
     QVERIFY(FileOutput::replace(path, "first").isEmpty());
     QVERIFY(FileOutput::replace(path, "second").isEmpty());
-    QCOMPARE(contentOf(path), QByteArray("second"));
+    QCOMPARE(DataFileWriter::read(path), QByteArray("second"));
 }
 
 void TestFileOutput::fullDiskKeepsTheOldFile()
@@ -49,7 +40,7 @@ void TestFileOutput::fullDiskKeepsTheOldFile()
 
     const QString reason = FileOutput::replace(disk.filePath(QStringLiteral("old.RSC")), QByteArray(100, 'n'));
     QVERIFY(!reason.isEmpty());
-    QCOMPARE(contentOf(disk.filePath(QStringLiteral("old.RSC"))), QByteArray("old content\r\n"));
+    QCOMPARE(DataFileWriter::read(disk.filePath(QStringLiteral("old.RSC"))), QByteArray("old content\r\n"));
     QCOMPARE(QDir(disk.filePath(QString())).entryList(QDir::Files | QDir::Hidden),
              (QStringList{QStringLiteral("filler"), QStringLiteral("old.RSC")}));
 }
@@ -88,7 +79,7 @@ void TestFileOutput::refusesTheInputUnderAnyName()
         QVERIFY2(!FileOutput::refusal(sameFile, input).isEmpty(), qPrintable(sameFile));
     QVERIFY(FileOutput::refusal(dir.filePath(QStringLiteral("other.pdf")), input).isEmpty());
     QVERIFY(FileOutput::refusal(input).isEmpty());
-    QCOMPARE(contentOf(input), QByteArray("key"));
+    QCOMPARE(DataFileWriter::read(input), QByteArray("key"));
 }
 
 QTEST_GUILESS_MAIN(TestFileOutput)

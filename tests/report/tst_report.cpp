@@ -211,11 +211,7 @@ void TestReport::printToFileRefusesTheScenarioFile()
     const QString plan = m_fixture->folder().filePath(QStringLiteral("plan.RSC"));
     m_fixture->dialogs().nextSaveNames.enqueue(plan);
     m_fixture->find<QAction>(QStringLiteral("mnuFileSaveAs"))->trigger();
-    const auto contentOfPlan = [&] {
-        QFile saved(plan);
-        return saved.open(QIODevice::ReadOnly) ? saved.readAll() : QByteArray();
-    };
-    const QByteArray key = contentOfPlan();
+    const QByteArray key = DataFileWriter::read(plan);
     QCOMPARE(key.size(), 20);
     shownContent();
     m_fixture->dialogs().messages.clear();
@@ -227,7 +223,7 @@ void TestReport::printToFileRefusesTheScenarioFile()
     m_fixture->find<QAction>(QStringLiteral("mnuFilePrint"))->trigger();
     QCOMPARE(m_fixture->dialogs().messages.size(), 1);
     QVERIFY(m_fixture->dialogs().messages[0].text.contains(plan));
-    QCOMPARE(contentOfPlan(), key);
+    QCOMPARE(DataFileWriter::read(plan), key);
 }
 
 QTEST_MAIN(TestReport)

@@ -18,12 +18,6 @@ const QString VersionNote = QStringLiteral("Rostrel Vodozerezor (Please note: ve
 const QByteArray DefaultKey("YYYYYYYYY#*%R\"%\"4*");
 const QByteArray OtherKey("YYYYYYYYY$*%R\"%\"4*");
 
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
 } // namespace
 
 class TestScenarioFiles : public QObject
@@ -74,7 +68,7 @@ void TestScenarioFiles::saveAsAfterNewWritesTwentyBytes()
     dialogs().nextSaveNames.enqueue(path(QStringLiteral("plan.RSC")));
     trigger("mnuFileNew"); // asks first: answered No
     trigger("mnuFileSaveAs");
-    QCOMPARE(readFile(path(QStringLiteral("plan.RSC"))), DefaultKey + "\r\n");
+    QCOMPARE(DataFileWriter::read(path(QStringLiteral("plan.RSC"))), DefaultKey + "\r\n");
     QCOMPARE(dialogs().saveRequests.size(), 1);
     QCOMPARE(dialogs().saveRequests[0].title, QStringLiteral("Save As"));
     QCOMPARE(dialogs().saveRequests[0].filter, QStringLiteral("Rostrel Scenario (*.RSC)|*.RSC"));
@@ -100,7 +94,7 @@ void TestScenarioFiles::saveWritesToTheScenarioFile()
     trigger("mnuFileOpen");
     changeScenario();
     m_fixture->find<QAction>(QStringLiteral("tbToolBar_Save"))->trigger();
-    QCOMPARE(readFile(path(QStringLiteral("a.RSC"))), OtherKey + "\r\n");
+    QCOMPARE(DataFileWriter::read(path(QStringLiteral("a.RSC"))), OtherKey + "\r\n");
     QVERIFY(!m_fixture->window().isDirty());
     QCOMPARE(dialogs().messages.last().text, QStringLiteral("The scenario was saved to the file: a.RSC"));
     QVERIFY(dialogs().saveRequests.isEmpty());
@@ -197,7 +191,7 @@ void TestScenarioFiles::openAsksAndYesSavesFirst()
     trigger("mnuFileOpen");
     QCOMPARE(dialogs().saveRequests.size(), 1);
     QCOMPARE(dialogs().openRequests.size(), 1);
-    QCOMPARE(readFile(path(QStringLiteral("kept.RSC"))), OtherKey + "\r\n");
+    QCOMPARE(DataFileWriter::read(path(QStringLiteral("kept.RSC"))), OtherKey + "\r\n");
 }
 
 void TestScenarioFiles::failedWriteKeepsScenarioChanged()
@@ -228,7 +222,7 @@ void TestScenarioFiles::failedSaveAsKeepsTheScenarioInItsFile()
 
     dialogs().messages.clear();
     trigger("mnuFileSave");
-    QCOMPARE(readFile(plan), OtherKey + "\r\n");
+    QCOMPARE(DataFileWriter::read(plan), OtherKey + "\r\n");
     QCOMPARE(dialogs().messages.size(), 1);
     QCOMPARE(dialogs().messages[0].text, QStringLiteral("The scenario was saved to the file: plan.RSC"));
 }
@@ -243,7 +237,7 @@ void TestScenarioFiles::saveAsOnAFullDiskKeepsTheOldFile()
     changeScenario();
     dialogs().nextSaveNames.enqueue(disk.filePath(QStringLiteral("old.RSC")));
     trigger("mnuFileSaveAs");
-    QCOMPARE(readFile(disk.filePath(QStringLiteral("old.RSC"))), DefaultKey + "\r\n");
+    QCOMPARE(DataFileWriter::read(disk.filePath(QStringLiteral("old.RSC"))), DefaultKey + "\r\n");
     QCOMPARE(dialogs().messages.size(), 1);
     QVERIFY(!dialogs().messages[0].text.startsWith(QStringLiteral("The scenario was saved")));
     QVERIFY(m_fixture->window().isDirty());
