@@ -19,7 +19,7 @@ HelpWindow::HelpWindow(const QString &collectionFile, QWidget *owner)
     , m_engine(std::make_unique<QHelpEngine>(collectionFile))
 {
     setObjectName(QStringLiteral("HelpWindow"));
-    // The installed help is only read; the engine must never create or change a collection.
+    // The help is only read; the engine must never create or change a collection.
     m_engine->setReadOnly(true);
     m_engine->setupData();
     setWindowTitle(

@@ -80,10 +80,11 @@ HelpViewer::Error QtHelpViewer::openCollection()
     // Asked for a file that is not there, the engine would make an empty collection of it.
     if (!QFileInfo(path).isFile())
         return unavailable;
+    // Without a folder of the user's the installed help is read as it is; only its search
+    // may then find nothing.
     const QString copy = HelpCache::userCopy(path, m_cacheFolder);
-    if (copy.isEmpty())
-        return unavailable;
-    auto collection = std::make_unique<QHelpEngineCore>(copy);
+    const QString opened = copy.isEmpty() ? path : copy;
+    auto collection = std::make_unique<QHelpEngineCore>(opened);
     collection->setReadOnly(true);
     if (!collection->setupData() || collection->registeredDocumentations().isEmpty())
         return unavailable;
@@ -92,7 +93,7 @@ HelpViewer::Error QtHelpViewer::openCollection()
     if (collection->fileData(HelpCollection::homePage()).isEmpty())
         return unavailable;
     m_collection = std::move(collection);
-    m_openedCollection = copy;
+    m_openedCollection = opened;
     return std::nullopt;
 }
 

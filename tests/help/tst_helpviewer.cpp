@@ -51,6 +51,7 @@ private Q_SLOTS:
     void missingOrDamagedDocumentationIsAnError_data();
     void missingOrDamagedDocumentationIsAnError();
     void userCopyFollowsTheInstalledHelp();
+    void helpWithoutAUserFolderStillShowsTopics();
 
 private:
     HelpWindow *helpWindow() const { return m_owner->findChild<HelpWindow *>(QStringLiteral("HelpWindow")); }
@@ -359,6 +360,16 @@ void TestHelpViewer::userCopyFollowsTheInstalledHelp()
     QCOMPARE(HelpCache::userCopy(installed, cache.path()), copy);
     QVERIFY(!QFileInfo::exists(cache.filePath(QStringLiteral(".index"))));
     QVERIFY(QFile::exists(cache.filePath(QStringLiteral("RostrelHv20.qch"))));
+}
+
+void TestHelpViewer::helpWithoutAUserFolderStillShowsTopics()
+{
+    // A cache folder that cannot be made: its parent is a file.
+    const QString blocked = m_help.filePath(QStringLiteral("RostrelHv20.qhc")) + QStringLiteral("/help");
+    QtHelpViewer viewer(m_owner.get(), m_help.path(), blocked);
+    const HelpViewer::Error error = viewer.showTopic(1000);
+    QVERIFY2(!error, qPrintable(error.value_or(QString())));
+    QVERIFY(!browser()->documentTitle().isEmpty());
 }
 
 QTEST_MAIN(TestHelpViewer)
