@@ -1,5 +1,5 @@
 #include "DataFileWriter.h"
-#include "FullDisk.h"
+#include "ScratchDisk.h"
 #include "app/BatchReport.h"
 #include "app/FontSubstitutions.h"
 
@@ -72,8 +72,8 @@ void TestBatchReport::refusesOutputThatWouldDestroySomething()
 
 void TestBatchReport::fullDiskKeepsTheOldReport()
 {
-    const FullDisk disk;
-    ROSTREL_REQUIRE_FULL_DISK(disk);
+    const ScratchDisk disk;
+    ROSTREL_REQUIRE_SCRATCH_DISK(disk);
     // Room for all of the report but its last bytes: the writes succeed until the very last.
     const QString sized = m_folder->filePath(QStringLiteral("sized.pdf"));
     QCOMPARE(report(sized), QString());

@@ -1,5 +1,5 @@
 #include "DataFileWriter.h"
-#include "FullDisk.h"
+#include "ScratchDisk.h"
 #include "files/FileOutput.h"
 
 #include <QDir>
@@ -33,8 +33,8 @@ void TestFileOutput::replacesTheFile()
 
 void TestFileOutput::fullDiskKeepsTheOldFile()
 {
-    const FullDisk disk;
-    ROSTREL_REQUIRE_FULL_DISK(disk);
+    const ScratchDisk disk;
+    ROSTREL_REQUIRE_SCRATCH_DISK(disk);
     disk.put(QStringLiteral("old.RSC"), "old content\r\n");
     disk.fill();
 

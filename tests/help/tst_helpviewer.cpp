@@ -1,3 +1,5 @@
+#include "DataFileWriter.h"
+#include "ScratchDisk.h"
 #include "help/HelpBrowser.h"
 #include "help/HelpCache.h"
 #include "help/HelpCollection.h"
@@ -46,6 +48,7 @@ private Q_SLOTS:
     void hintTextIsShownAsWritten();
     void contentsStartAtTheHomePage();
     void searchFindsTopics();
+    void searchWorksInAReadOnlyInstallation();
     void missingOrBrokenHelpIsAnError_data();
     void missingOrBrokenHelpIsAnError();
     void missingOrDamagedDocumentationIsAnError_data();
@@ -58,6 +61,7 @@ private:
     HelpBrowser *browser() const { return helpWindow()->findChild<HelpBrowser *>(QStringLiteral("helpBrowser")); }
     HintPopup *popup() const { return m_owner->findChild<HintPopup *>(QStringLiteral("HintPopup")); }
 
+    bool searchFinds(QtHelpViewer &viewer, const QString &words, const QString &topic);
     QStringList installedFiles() const
     {
         return QDir(m_help.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
@@ -260,23 +264,41 @@ void TestHelpViewer::contentsStartAtTheHomePage()
 
 void TestHelpViewer::searchFindsTopics()
 {
-    QVERIFY(!m_viewer->showSearch());
-    auto *panes = helpWindow()->findChild<QTabWidget *>(QStringLiteral("helpPanes"));
-    QCOMPARE(panes->currentWidget()->objectName(), QStringLiteral("helpSearch"));
-
-    auto *query = helpWindow()->findChild<QHelpSearchQueryWidget *>(QStringLiteral("helpSearchQuery"));
-    QTRY_VERIFY_WITH_TIMEOUT(query->isEnabled(), 20000); // indexed
-    auto *input = query->findChild<QLineEdit *>();
-    QVERIFY(input);
-    QTest::keyClicks(input, QStringLiteral("translator"));
-    QTest::keyClick(input, Qt::Key_Return);
-
-    auto *results = helpWindow()->findChild<QHelpSearchResultWidget *>(QStringLiteral("helpSearchResults"));
-    auto *list = results->findChild<QTextBrowser *>();
-    QVERIFY(list);
-    QTRY_VERIFY_WITH_TIMEOUT(list->toPlainText().contains(QLatin1String("Others")), 20000);
+    QVERIFY(searchFinds(*m_viewer, QStringLiteral("translator"), QStringLiteral("Others")));
     // The index went to the user's copy: an installed program's folder is not writable.
     QCOMPARE(installedFiles(), (QStringList{QStringLiteral("RostrelHv20.qch"), QStringLiteral("RostrelHv20.qhc")}));
+}
+
+void TestHelpViewer::searchWorksInAReadOnlyInstallation()
+{
+    const ScratchDisk installation(1024);
+    ROSTREL_REQUIRE_SCRATCH_DISK(installation);
+    for (const QString &file : {QStringLiteral("RostrelHv20.qhc"), QStringLiteral("RostrelHv20.qch")})
+        installation.put(file, DataFileWriter::read(m_help.filePath(file)));
+    installation.makeReadOnly();
+    QtHelpViewer viewer(m_owner.get(), installation.filePath(QString()), m_cache.path());
+    QVERIFY(searchFinds(viewer, QStringLiteral("translator"), QStringLiteral("Others")));
+}
+
+bool TestHelpViewer::searchFinds(QtHelpViewer &viewer, const QString &words, const QString &topic)
+{
+    const HelpViewer::Error error = viewer.showSearch();
+    if (error) {
+        qWarning("%s", qPrintable(*error));
+        return false;
+    }
+    auto *panes = helpWindow()->findChild<QTabWidget *>(QStringLiteral("helpPanes"));
+    if (panes->currentWidget()->objectName() != QLatin1String("helpSearch"))
+        return false;
+    auto *query = helpWindow()->findChild<QHelpSearchQueryWidget *>(QStringLiteral("helpSearchQuery"));
+    if (!QTest::qWaitFor([query] { return query->isEnabled(); }, 20000)) // indexed
+        return false;
+    auto *input = query->findChild<QLineEdit *>();
+    QTest::keyClicks(input, words);
+    QTest::keyClick(input, Qt::Key_Return);
+    auto *results = helpWindow()->findChild<QHelpSearchResultWidget *>(QStringLiteral("helpSearchResults"));
+    auto *list = results->findChild<QTextBrowser *>();
+    return QTest::qWaitFor([list, topic] { return list->toPlainText().contains(topic); }, 20000);
 }
 
 void TestHelpViewer::missingOrBrokenHelpIsAnError_data()

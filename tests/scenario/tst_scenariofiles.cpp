@@ -1,5 +1,5 @@
 #include "DataFileWriter.h"
-#include "FullDisk.h"
+#include "ScratchDisk.h"
 #include "MainWindowFixture.h"
 #include "ui/TabStrip.h"
 
@@ -40,7 +40,7 @@ private Q_SLOTS:
     void openAsksAndYesSavesFirst();
     void failedWriteKeepsScenarioChanged();
     void failedSaveAsKeepsTheScenarioInItsFile();
-    void saveAsOnAFullDiskKeepsTheOldFile();
+    void saveAsOnAScratchDiskKeepsTheOldFile();
 
 private:
     void trigger(const char *action) { m_fixture->find<QAction>(QLatin1String(action))->trigger(); }
@@ -227,10 +227,10 @@ void TestScenarioFiles::failedSaveAsKeepsTheScenarioInItsFile()
     QCOMPARE(dialogs().messages[0].text, QStringLiteral("The scenario was saved to the file: plan.RSC"));
 }
 
-void TestScenarioFiles::saveAsOnAFullDiskKeepsTheOldFile()
+void TestScenarioFiles::saveAsOnAScratchDiskKeepsTheOldFile()
 {
-    const FullDisk disk;
-    ROSTREL_REQUIRE_FULL_DISK(disk);
+    const ScratchDisk disk;
+    ROSTREL_REQUIRE_SCRATCH_DISK(disk);
     disk.put(QStringLiteral("old.RSC"), DefaultKey + "\r\n");
     disk.fill();
 

@@ -1,4 +1,4 @@
-#include "FullDisk.h"
+#include "ScratchDisk.h"
 
 #include <QFile>
 #include <QProcess>
@@ -16,27 +16,34 @@ bool run(const QString &program, const QStringList &arguments)
 
 } // namespace
 
-FullDisk::FullDisk()
+ScratchDisk::ScratchDisk(qint64 kilobytes)
 {
     m_mounted = m_folder.isValid()
         && run(QStringLiteral("mount"), {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
-                                         QStringLiteral("size=64k"), QStringLiteral("tmpfs"), m_folder.path()});
+                                         QStringLiteral("size=%1k").arg(kilobytes), QStringLiteral("tmpfs"),
+                                         m_folder.path()});
 }
 
-FullDisk::~FullDisk()
+ScratchDisk::~ScratchDisk()
 {
     if (m_mounted && !run(QStringLiteral("umount"), {m_folder.path()}))
         qWarning("could not unmount the test disk at %s", qPrintable(m_folder.path()));
 }
 
-void FullDisk::put(const QString &name, const QByteArray &content) const
+void ScratchDisk::put(const QString &name, const QByteArray &content) const
 {
     QFile file(filePath(name));
     if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.flush())
         qFatal("cannot put %s on the test disk", qPrintable(name));
 }
 
-void FullDisk::fill(qint64 room) const
+void ScratchDisk::makeReadOnly() const
+{
+    if (!run(QStringLiteral("mount"), {QStringLiteral("-o"), QStringLiteral("remount,ro"), m_folder.path()}))
+        qFatal("cannot make the test disk read-only");
+}
+
+void ScratchDisk::fill(qint64 room) const
 {
     QFile filler(filePath(QStringLiteral("filler")));
     if (!filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
