@@ -1,4 +1,5 @@
 #include "ModelFixture.h"
+#include "ScratchDisk.h"
 
 #include <QDir>
 #include <QFile>
@@ -20,6 +21,7 @@ private Q_SLOTS:
     void unusableParametersLeaveNoDataFile();
     void sameParametersGiveTheSameBytes();
     void threadsDoNotChangeTheBytes();
+    void fullDiskKeepsTheOldDataFile();
 
 private:
     struct Run
@@ -136,6 +138,25 @@ void TestRostrelModelTool::sameParametersGiveTheSameBytes()
     QCOMPARE(generate(QStringLiteral("second.csv")), first);
     QCOMPARE(first, ModelFixture::dataFile(ModelFixture::smallClinic()));
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files).size(), 2);
+}
+
+void TestRostrelModelTool::fullDiskKeepsTheOldDataFile()
+{
+    ScratchDisk disk;
+    ROSTREL_REQUIRE_SCRATCH_DISK(disk);
+    const QByteArray old = "the rows of an earlier run\r\n";
+    disk.put(QStringLiteral("Rostrel.csv"), old);
+    // Room for part of the new file, which is some 60 KB.
+    disk.fill(16 * 1024);
+
+    const Run result = run({QStringLiteral("--params"), ModelFixture::smallClinicPath(), QStringLiteral("--output"),
+                            disk.filePath(QStringLiteral("Rostrel.csv"))});
+    QCOMPARE(result.exitCode, 1);
+    QVERIFY2(result.err.contains(QStringLiteral("could not be written")), qPrintable(result.err));
+    QFile file(disk.filePath(QStringLiteral("Rostrel.csv")));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), old);
+    QVERIFY(!QFile::exists(disk.filePath(QStringLiteral("Rostrel.csv.partial"))));
 }
 
 void TestRostrelModelTool::threadsDoNotChangeTheBytes()
