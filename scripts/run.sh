@@ -1,6 +1,7 @@
 #!/bin/bash
-# Installs what is missing, builds the program and starts it (under a virtual display
-# when there is no display, so the command also works on a headless machine).
+# Installs what is missing, builds the program with its data file and help, and starts it
+# (under a virtual display when there is no display, so the command also works on a headless
+# machine).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/install-deps.sh
