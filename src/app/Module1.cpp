@@ -1,6 +1,7 @@
 #include "Module1.h"
 
 #include "ProgressBarIndicator.h"
+#include "RuntimeFiles.h"
 #include "frmSplash.h"
 #include "table/clsTable.h"
 #include "ui/frmMain.h"
@@ -10,7 +11,7 @@
 
 #include <exception>
 
-std::unique_ptr<frmMain> Main(Dialogs &dialogs, QSettings &settings, const QString &programFolder)
+std::unique_ptr<frmMain> Main(Dialogs &dialogs, QSettings &settings, const QString &dataFolder)
 {
     std::shared_ptr<clsTable> table;
     try {
@@ -21,7 +22,7 @@ std::unique_ptr<frmMain> Main(Dialogs &dialogs, QSettings &settings, const QStri
         table = std::make_shared<clsTable>(dialogs);
         ProgressBarIndicator progress(splash.pb());
         table->setProgressBar(&progress);
-        table->setFilename(QDir(programFolder).filePath(QStringLiteral("Rostrel.csv")));
+        table->setFilename(QDir(dataFolder).filePath(RuntimeFiles::dataFileName()));
         table->setProgressBar(nullptr);
         if (table->lastError().number > 0)
             return nullptr;

@@ -10,5 +10,6 @@ class frmMain;
 
 // Start-up: shows the splash window while the data file is read and indexed, then hands the
 // table to the main window and shows it. Returns nothing when the data file could not be
-// loaded (the user has been told why) or a hand-over step failed.
-std::unique_ptr<frmMain> Main(Dialogs &dialogs, QSettings &settings, const QString &programFolder);
+// loaded (the user has been told why) or a hand-over step failed. dataFolder: the folder that
+// holds the data file.
+std::unique_ptr<frmMain> Main(Dialogs &dialogs, QSettings &settings, const QString &dataFolder);

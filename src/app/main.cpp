@@ -1,54 +1,115 @@
 #include "app/BatchReport.h"
+#include "app/CommandLine.h"
 #include "app/FontSubstitutions.h"
 #include "app/Module1.h"
 #include "app/QtDialogs.h"
+#include "app/RuntimeFiles.h"
 #include "ui/frmMain.h"
 
 #include <QApplication>
-#include <QCommandLineParser>
 #include <QSettings>
 
 #include <cstdio>
+#include <vector>
 
-int main(int argc, char *argv[])
+namespace {
+
+void identify(QCoreApplication &app)
 {
-    QApplication app(argc, argv);
-    QApplication::setOrganizationName(QStringLiteral("Rostrel Vodozerezor"));
-    QApplication::setApplicationName(QStringLiteral("Rostrel Vodozerezor"));
-    QApplication::setApplicationVersion(QStringLiteral("2.0.0"));
+    app.setOrganizationName(QStringLiteral("Rostrel Vodozerezor"));
+    app.setApplicationName(QStringLiteral("Rostrel Vodozerezor"));
+    app.setApplicationVersion(QStringLiteral("%1.%2.%3")
+                                  .arg(ROSTREL_VERSION_MAJOR)
+                                  .arg(ROSTREL_VERSION_MINOR)
+                                  .arg(ROSTREL_VERSION_PATCH));
+}
+
+QStringList argumentsOf(int argc, char *argv[])
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    return arguments;
+}
+
+QString dataFolder()
+{
+    return RuntimeFiles::folderOf(RuntimeFiles::dataFileName(), QCoreApplication::applicationDirPath());
+}
+
+// Help, version and usage errors need nothing but text, so no GUI application is made.
+int printText(int argc, char *argv[], const CommandLine &command)
+{
+    QCoreApplication app(argc, argv);
+    identify(app);
+    switch (command.mode) {
+    case CommandLine::Mode::Help:
+        std::fputs(qPrintable(CommandLine::usage()), stdout);
+        return 0;
+    case CommandLine::Mode::Version:
+        std::printf("rostrel %s\n", qPrintable(QCoreApplication::applicationVersion()));
+        return 0;
+    default:
+        std::fprintf(stderr, "rostrel: %s\n\n%s", qPrintable(command.error), qPrintable(CommandLine::usage()));
+        return 2;
+    }
+}
+
+// The caller of a report reads one line on failure and nothing on success; Qt's notes about the
+// session it runs in (such as a missing runtime folder) would only be in the way. Errors pass.
+void keepErrorsOnly(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type == QtCriticalMsg || type == QtFatalMsg)
+        std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
+}
+
+// The report is drawn by the window's own pages, which need a GUI application; the offscreen
+// platform gives them one on a machine without a display, whatever the environment says.
+int writeReport(int argc, char *argv[], const CommandLine &command)
+{
+    qInstallMessageHandler(keepErrorsOnly);
+    std::vector<char *> arguments(argv, argv + argc);
+    char platformOption[] = "-platform";
+    char offscreen[] = "offscreen";
+    arguments.insert(arguments.begin() + 1, {platformOption, offscreen});
+    int count = int(arguments.size());
+    QApplication app(count, arguments.data());
+    identify(app);
     FontSubstitutions::install();
 
-    QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
-        "Plans the staffing of a mass-vaccination clinic from the precomputed scenarios in Rostrel.csv.\n"
-        "Without options the program opens its window. With --report and --pdf it writes the printed "
-        "report of a scenario file to a PDF and exits, showing no window."));
-    parser.addHelpOption();
-    parser.addVersionOption();
-    const QCommandLineOption report(QStringLiteral("report"), QStringLiteral("Scenario file (.RSC) to report on."),
-                                    QStringLiteral("SCENARIO.RSC"));
-    const QCommandLineOption pdf(QStringLiteral("pdf"), QStringLiteral("PDF file to write the report to."),
-                                 QStringLiteral("OUT.pdf"));
-    parser.addOptions({report, pdf});
-    parser.process(app);
+    QSettings settings;
+    const QString failure = writeBatchReport(command.scenarioFile, command.pdfFile, dataFolder(), settings);
+    if (failure.isEmpty())
+        return 0;
+    std::fprintf(stderr, "rostrel: %s\n", qPrintable(failure));
+    return 1;
+}
+
+int openWindow(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    identify(app);
+    FontSubstitutions::install();
 
     QSettings settings;
-    if (parser.isSet(report) || parser.isSet(pdf)) {
-        if (!parser.isSet(report) || !parser.isSet(pdf)) {
-            std::fprintf(stderr, "rostrel: --report and --pdf go together\n");
-            return 2;
-        }
-        const QString failure = writeBatchReport(parser.value(report), parser.value(pdf),
-                                                 QCoreApplication::applicationDirPath(), settings);
-        if (failure.isEmpty())
-            return 0;
-        std::fprintf(stderr, "rostrel: %s\n", qPrintable(failure));
-        return 1;
-    }
-
     QtDialogs dialogs;
-    const std::unique_ptr<frmMain> window = Main(dialogs, settings, QCoreApplication::applicationDirPath());
+    const std::unique_ptr<frmMain> window = Main(dialogs, settings, dataFolder());
     if (!window)
         return 1;
     return QApplication::exec();
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    const CommandLine command = CommandLine::parse(argumentsOf(argc, argv));
+    switch (command.mode) {
+    case CommandLine::Mode::Window:
+        return openWindow(argc, argv);
+    case CommandLine::Mode::Report:
+        return writeReport(argc, argv, command);
+    default:
+        return printText(argc, argv, command);
+    }
 }

@@ -7,7 +7,9 @@
 #include "Twips.h"
 #include "about/frmAbout.h"
 #include "app/Dialogs.h"
+#include "app/RuntimeFiles.h"
 #include "help/ContextHelp.h"
+#include "help/HelpCollection.h"
 #include "help/HelpFileSetting.h"
 #include "help/QtHelpViewer.h"
 #include "report/PrintCommands.h"
@@ -283,8 +285,11 @@ void frmMain::createCentralArea()
 
 void frmMain::connectHelp()
 {
-    m_helpViewer = std::make_unique<QtHelpViewer>(this);
-    m_contextHelp = std::make_unique<ContextHelp>(this, m_dialogs, *m_helpViewer, HelpFileSetting::read(m_settings));
+    const QString helpFolder =
+        RuntimeFiles::folderOf(HelpCollection::fileName(), QCoreApplication::applicationDirPath());
+    m_helpViewer = std::make_unique<QtHelpViewer>(this, helpFolder);
+    m_contextHelp =
+        std::make_unique<ContextHelp>(this, m_dialogs, *m_helpViewer, HelpFileSetting::read(m_settings, helpFolder));
     connect(m_btnHint, &QToolButton::clicked, this,
             [this] { m_contextHelp->hintButton(m_btnHint->property("tag").toString()); });
     connect(m_mnuHelpContents, &QAction::triggered, this, [this] { m_contextHelp->contents(); });

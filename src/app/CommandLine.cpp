@@ -1,0 +1,71 @@
+#include "CommandLine.h"
+
+#include <QCommandLineParser>
+
+namespace {
+
+struct Options
+{
+    QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")},
+                            QStringLiteral("Shows this help and exits.")};
+    QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")},
+                               QStringLiteral("Shows the program's version and exits.")};
+    QCommandLineOption report{QStringLiteral("report"), QStringLiteral("Scenario file (.RSC) to report on."),
+                              QStringLiteral("SCENARIO.RSC")};
+    QCommandLineOption pdf{QStringLiteral("pdf"), QStringLiteral("PDF file to write the report to."),
+                           QStringLiteral("OUT.pdf")};
+};
+
+void describe(QCommandLineParser &parser, const Options &options)
+{
+    parser.setApplicationDescription(QStringLiteral(
+        "Plans the staffing of a mass-vaccination clinic from the precomputed scenarios in Rostrel.csv.\n"
+        "Without options the program opens its window. With --report and --pdf it writes the\n"
+        "printed report of a scenario file to a PDF and exits, showing no window and needing no display.\n"
+        "Exit status: 0 on success, 1 when the data file is missing or the report could not be\n"
+        "written, 2 for a usage error."));
+    parser.addOptions({options.help, options.version, options.report, options.pdf});
+}
+
+CommandLine invalid(const QString &error)
+{
+    CommandLine command;
+    command.mode = CommandLine::Mode::Invalid;
+    command.error = error;
+    return command;
+}
+
+} // namespace
+
+CommandLine CommandLine::parse(const QStringList &arguments)
+{
+    const Options options;
+    QCommandLineParser parser;
+    describe(parser, options);
+    if (!parser.parse(arguments))
+        return invalid(parser.errorText());
+    if (!parser.positionalArguments().isEmpty())
+        return invalid(QStringLiteral("Unexpected argument '%1'.").arg(parser.positionalArguments().first()));
+
+    CommandLine command;
+    if (parser.isSet(options.help)) {
+        command.mode = Mode::Help;
+    } else if (parser.isSet(options.version)) {
+        command.mode = Mode::Version;
+    } else if (parser.isSet(options.report) || parser.isSet(options.pdf)) {
+        if (!parser.isSet(options.report) || !parser.isSet(options.pdf))
+            return invalid(QStringLiteral("--report and --pdf go together"));
+        command.mode = Mode::Report;
+        command.scenarioFile = parser.value(options.report);
+        command.pdfFile = parser.value(options.pdf);
+    }
+    return command;
+}
+
+QString CommandLine::usage()
+{
+    const Options options;
+    QCommandLineParser parser;
+    describe(parser, options);
+    return parser.helpText();
+}

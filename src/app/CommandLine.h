@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// What the program was asked to do on its command line. Parsed before any application object
+// exists, so that the modes that show no window can run without a display.
+struct CommandLine
+{
+    enum class Mode { Window, Report, Help, Version, Invalid };
+
+    Mode mode = Mode::Window;
+    QString scenarioFile; // Report
+    QString pdfFile;      // Report
+    QString error;        // Invalid: one line saying what is wrong
+
+    // arguments: the program's name, then its arguments.
+    static CommandLine parse(const QStringList &arguments);
+    // The options and what they do, for --help and after a usage error.
+    static QString usage();
+};

@@ -1,0 +1,25 @@
+#include "RuntimeFiles.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace RuntimeFiles {
+
+QString dataFileName()
+{
+    return QStringLiteral("Rostrel.csv");
+}
+
+QString folderOf(const QString &fileName, const QString &programFolder)
+{
+    const QDir program(programFolder);
+    if (QFileInfo(program.filePath(fileName)).isFile())
+        return programFolder;
+    // The install step works out this path from the program's folder to the data folder.
+    const QString installed = QDir::cleanPath(program.filePath(QStringLiteral(ROSTREL_INSTALLED_DATA_FROM_PROGRAM)));
+    if (QFileInfo(QDir(installed).filePath(fileName)).isFile())
+        return installed;
+    return programFolder;
+}
+
+} // namespace RuntimeFiles

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+// Where the program finds the files it reads at run time, the data file and the help. In the
+// build tree and in a copied folder they lie beside the program; an installed program keeps
+// them in its shared-data folder (<prefix>/share/rostrel-vodozerezor beside <prefix>/bin).
+namespace RuntimeFiles {
+
+QString dataFileName();
+
+// The folder that holds fileName: the program's own folder when the file is there, else the
+// installed shared-data folder when it is there, else the program's folder, so that a message
+// about a missing file names the first place the program looks.
+QString folderOf(const QString &fileName, const QString &programFolder);
+
+} // namespace RuntimeFiles

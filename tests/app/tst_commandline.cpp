@@ -1,0 +1,244 @@
+// Runs the built program the way a shell on a machine without a display would: no DISPLAY,
+// no WAYLAND_DISPLAY and no QT_QPA_PLATFORM in its environment.
+#include "DataFileWriter.h"
+#include "scenario/ScenarioKey.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <unistd.h>
+
+using DataFileWriter::Row;
+
+namespace {
+
+enum class Layout { Beside, Installed, NoDataFile };
+
+struct Run
+{
+    QProcess::ExitStatus status = QProcess::CrashExit;
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+// A copy of the program in a folder of its own, with the data file where the layout puts it:
+// the program finds its data relative to where it really lies, so a link would not do.
+class ProgramFolder
+{
+public:
+    explicit ProgramFolder(Layout layout)
+    {
+        const QDir root(m_root.path());
+        root.mkpath(QStringLiteral("bin"));
+        m_program = root.filePath(QStringLiteral("bin/rostrel"));
+        if (!QFile::copy(QStringLiteral(ROSTREL_PROGRAM), m_program))
+            qFatal("cannot copy the program to %s", qPrintable(m_program));
+        const QString dataFolder = layout == Layout::Installed ? QStringLiteral("share/rostrel-vodozerezor")
+                                                               : QStringLiteral("bin");
+        root.mkpath(dataFolder);
+        if (layout != Layout::NoDataFile) {
+            const QByteArray data = DataFileWriter::crlf(
+                {Row().line(), Row().input(9, "4").line(), Row().input(10, "11").line()});
+            QFile file(root.filePath(dataFolder + QStringLiteral("/Rostrel.csv")));
+            if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size())
+                qFatal("cannot write the data file");
+        }
+    }
+
+    Run run(const QStringList &arguments) const
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+            environment.remove(QString::fromLatin1(name));
+        // Settings the program may write stay in the test's folder.
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), m_root.filePath(QStringLiteral("config")));
+        QProcess process;
+        process.setProcessEnvironment(environment);
+        process.start(m_program, arguments);
+        if (!process.waitForFinished(60000))
+            process.kill();
+        return {process.exitStatus(), process.exitCode(), QString::fromLocal8Bit(process.readAllStandardOutput()),
+                QString::fromLocal8Bit(process.readAllStandardError())};
+    }
+
+    QString path(const QString &name) const { return m_root.filePath(name); }
+
+private:
+    QTemporaryDir m_root;
+    QString m_program;
+};
+
+QByteArray scenarioOf(const Row &row)
+{
+    ScenarioKey::Inputs inputs;
+    for (int field = 0; field < ScenarioKey::Length; ++field)
+        inputs[field] = row.inputs[field];
+    return ScenarioKey::fromInputs(inputs) + "\r\n";
+}
+
+void writeFile(const QString &path, const QByteArray &content)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(content), content.size());
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Layout)
+
+class TestCommandLine : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void textModesNeedNoDisplay_data();
+    void textModesNeedNoDisplay();
+    void reportNeedsNoDisplay_data();
+    void reportNeedsNoDisplay();
+    void badReportInputEndsWithOneLine_data();
+    void badReportInputEndsWithOneLine();
+};
+
+void TestCommandLine::textModesNeedNoDisplay_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("expectedOut");
+    QTest::addColumn<QString>("expectedErr");
+
+    const QString version = QStringLiteral("rostrel %1.%2.%3\n")
+                                .arg(ROSTREL_VERSION_MAJOR)
+                                .arg(ROSTREL_VERSION_MINOR)
+                                .arg(ROSTREL_VERSION_PATCH);
+    // Usage errors name the problem on their first line, then list the options.
+    QTest::newRow("help") << QStringList{QStringLiteral("--help")} << 0 << QStringLiteral("--report <SCENARIO.RSC>")
+                          << QString();
+    QTest::newRow("short help") << QStringList{QStringLiteral("-h")} << 0 << QStringLiteral("--pdf <OUT.pdf>")
+                                << QString();
+    QTest::newRow("version") << QStringList{QStringLiteral("--version")} << 0 << version << QString();
+    QTest::newRow("unknown option") << QStringList{QStringLiteral("--frobnicate")} << 2 << QString()
+                                    << QStringLiteral("rostrel: Unknown option 'frobnicate'.\n");
+    QTest::newRow("stray argument") << QStringList{QStringLiteral("plan.RSC")} << 2 << QString()
+                                    << QStringLiteral("rostrel: Unexpected argument 'plan.RSC'.\n");
+    QTest::newRow("report without pdf") << QStringList{QStringLiteral("--report"), QStringLiteral("plan.RSC")} << 2
+                                        << QString() << QStringLiteral("rostrel: --report and --pdf go together\n");
+    QTest::newRow("pdf without report") << QStringList{QStringLiteral("--pdf"), QStringLiteral("out.pdf")} << 2
+                                        << QString() << QStringLiteral("rostrel: --report and --pdf go together\n");
+    QTest::newRow("option without value") << QStringList{QStringLiteral("--report")} << 2 << QString()
+                                          << QStringLiteral("rostrel: Missing value after '--report'.\n");
+}
+
+void TestCommandLine::textModesNeedNoDisplay()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QString, expectedOut);
+    QFETCH(QString, expectedErr);
+
+    const ProgramFolder folder(Layout::NoDataFile);
+    const Run run = folder.run(arguments);
+    QCOMPARE(run.status, QProcess::NormalExit);
+    QCOMPARE(run.exitCode, exitCode);
+    if (exitCode == 0) {
+        QVERIFY2(run.out.contains(expectedOut), qPrintable(run.out));
+        QCOMPARE(run.err, QString());
+    } else {
+        QCOMPARE(run.out, QString());
+        QVERIFY2(run.err.startsWith(expectedErr), qPrintable(run.err));
+        QVERIFY2(run.err.contains(QLatin1String("--report <SCENARIO.RSC>")), qPrintable(run.err));
+    }
+}
+
+void TestCommandLine::reportNeedsNoDisplay_data()
+{
+    QTest::addColumn<Layout>("layout");
+    QTest::newRow("data beside the program") << Layout::Beside;
+    QTest::newRow("data in the installed layout") << Layout::Installed;
+}
+
+void TestCommandLine::reportNeedsNoDisplay()
+{
+    QFETCH(Layout, layout);
+    const ProgramFolder folder(layout);
+    const QString scenario = folder.path(QStringLiteral("plan.RSC"));
+    writeFile(scenario, scenarioOf(Row().input(9, "4")));
+    const QString pdf = folder.path(QStringLiteral("plan.pdf"));
+
+    const Run run = folder.run({QStringLiteral("--report"), scenario, QStringLiteral("--pdf"), pdf});
+    QCOMPARE(run.status, QProcess::NormalExit);
+    QCOMPARE(run.err, QString());
+    QCOMPARE(run.exitCode, 0);
+    QFile written(pdf);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    QVERIFY(written.read(5) == "%PDF-");
+}
+
+void TestCommandLine::badReportInputEndsWithOneLine_data()
+{
+    QTest::addColumn<Layout>("layout");
+    QTest::addColumn<QByteArray>("scenario"); // empty: no scenario file at all
+    QTest::addColumn<bool>("unreadable");
+    QTest::addColumn<QString>("pdfName");
+    QTest::addColumn<QString>("problem");
+
+    const QByteArray known = scenarioOf(Row());
+    const QString pdf = QStringLiteral("out/plan.pdf");
+    QTest::newRow("missing scenario file") << Layout::Beside << QByteArray() << false << pdf
+                                           << QStringLiteral("does not exist");
+    QTest::newRow("unreadable scenario file") << Layout::Beside << known << true << pdf << QStringLiteral("plan.RSC");
+    QTest::newRow("refused scenario file") << Layout::Beside << QByteArray("not a scenario\r\n") << false << pdf
+                                           << QStringLiteral("is not a Rostrel or is corrupted");
+    // Every list offers its item, but no row has the combination.
+    QTest::newRow("scenario the data lacks")
+        << Layout::Beside << scenarioOf(Row().input(9, "4").input(10, "11")) << false << pdf
+        << QStringLiteral("Unable to find corresponding results");
+    QTest::newRow("scenario naming a value the data lacks")
+        << Layout::Beside << scenarioOf(Row().input(9, "7")) << false << pdf
+        << QStringLiteral("is not a Rostrel or is corrupted");
+    QTest::newRow("missing data file") << Layout::NoDataFile << known << false << pdf
+                                       << QStringLiteral("Rostrel data file was not found");
+    QTest::newRow("output in a missing folder") << Layout::Beside << known << false
+                                                << QStringLiteral("out/missing/plan.pdf")
+                                                << QStringLiteral("could not be written");
+    QTest::newRow("output is a folder") << Layout::Beside << known << false << QStringLiteral("out")
+                                        << QStringLiteral("could not be written");
+}
+
+void TestCommandLine::badReportInputEndsWithOneLine()
+{
+    QFETCH(Layout, layout);
+    QFETCH(QByteArray, scenario);
+    QFETCH(bool, unreadable);
+    QFETCH(QString, pdfName);
+    QFETCH(QString, problem);
+    if (unreadable && geteuid() == 0)
+        QSKIP("root reads every file");
+
+    const ProgramFolder folder(layout);
+    QVERIFY(QDir(folder.path(QString())).mkpath(QStringLiteral("out")));
+    const QString scenarioPath = folder.path(QStringLiteral("plan.RSC"));
+    if (!scenario.isEmpty())
+        writeFile(scenarioPath, scenario);
+    if (unreadable)
+        QVERIFY(QFile::setPermissions(scenarioPath, QFileDevice::Permissions()));
+
+    const Run run =
+        folder.run({QStringLiteral("--report"), scenarioPath, QStringLiteral("--pdf"), folder.path(pdfName)});
+    QCOMPARE(run.status, QProcess::NormalExit);
+    QVERIFY(run.exitCode != 0);
+    QVERIFY2(run.err.startsWith(QLatin1String("rostrel: ")) && run.err.count(QLatin1Char('\n')) == 1
+                 && run.err.endsWith(QLatin1Char('\n')),
+             qPrintable(run.err));
+    QVERIFY2(run.err.contains(problem), qPrintable(run.err));
+    // Nothing was left behind, not even a partial file.
+    QCOMPARE(QDir(folder.path(QStringLiteral("out"))).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             QStringList());
+}
+
+QTEST_GUILESS_MAIN(TestCommandLine)
+#include "tst_commandline.moc"
