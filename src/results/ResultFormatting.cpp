@@ -82,6 +82,8 @@ void formatResultGrid(ResultGrid &grid, bool withTotal)
                     grid.setRow(row);
                     grid.setCol(col);
                     grid.setCellForeColor(Colours::red());
+                    // Red alone would tell nothing to someone who cannot see it.
+                    grid.setCellDescription(QStringLiteral("High utilization: 80% or above, needs frequent breaks"));
                 }
             }
         }

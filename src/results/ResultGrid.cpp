@@ -56,7 +56,10 @@ ResultGrid::ResultGrid(const QString &name, const QString &tag, int columns, QWi
     verticalHeader()->hide();
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::NoSelection);
-    setFocusPolicy(Qt::NoFocus);
+    // Keyboard and screen-reader users walk the cells with the arrow keys; Tab leaves the grid.
+    setFocusPolicy(Qt::StrongFocus);
+    setTabKeyNavigation(false);
+    setAccessibleName(tag);
     setItemDelegate(new ColumnAlignmentDelegate(this));
     setStyleSheet(QStringLiteral("QTableView { gridline-color: %1; }").arg(Colours::grey().name()));
 
@@ -181,6 +184,11 @@ void ResultGrid::setCellForeColor(const QColor &colour)
     current->setData(ExplicitForegroundRole, true);
 }
 
+void ResultGrid::setCellDescription(const QString &description)
+{
+    cell(m_row, m_col)->setData(Qt::AccessibleDescriptionRole, description);
+}
+
 bool ResultGrid::cellFontBold(int row, int col) const
 {
     const QTableWidgetItem *found = cell(row, col);
@@ -200,6 +208,12 @@ QColor ResultGrid::cellForeColor(int row, int col) const
     if (!found || found->foreground().style() == Qt::NoBrush)
         return palette().color(QPalette::Text);
     return found->foreground().color();
+}
+
+QString ResultGrid::cellDescription(int row, int col) const
+{
+    const QTableWidgetItem *found = cell(row, col);
+    return found ? found->data(Qt::AccessibleDescriptionRole).toString() : QString();
 }
 
 void ResultGrid::setColAlignment(int col, int code)

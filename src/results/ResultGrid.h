@@ -44,11 +44,14 @@ public:
     void setCellFontBold(bool bold);
     void setCellAlignment(int code);
     void setCellForeColor(const QColor &colour);
+    // What a screen reader says of the current cell besides its text.
+    void setCellDescription(const QString &description);
 
     // Read back by tests and the report; nothing of these is part of the grid's promises.
     bool cellFontBold(int row, int col) const;
     int cellAlignment(int row, int col) const;
     QColor cellForeColor(int row, int col) const;
+    QString cellDescription(int row, int col) const;
     bool isFixedCell(int row, int col) const;
 
     void setColAlignment(int col, int code);

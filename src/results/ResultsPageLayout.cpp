@@ -118,6 +118,7 @@ void ResultsPage::buildFiguresFrame(QFrame *frame)
         QLabel *label = on.label(QString(), text, top == 660 ? 60 : 2100, top, width, height);
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         PageBuilder::setBackground(label, colour);
+        return label;
     };
     const auto figure = [&](const QString &name, double top) {
         QLabel *label = on.label(name, QStringLiteral("0000"), 5190, top, 1365, 315);
@@ -127,12 +128,13 @@ void ResultsPage::buildFiguresFrame(QFrame *frame)
         return label;
     };
 
-    caption(QStringLiteral("Total number of staff available per shift: "), 60, 2925, 255, Colours::lightYellow());
-    m_lblStaffPerShift[1] = figure(QStringLiteral("lblStaffPerShift_1"), 0);
-    caption(QStringLiteral("Actual number of staff used per shift:"), 360, 2925, 255, Colours::lightYellow());
-    m_lblStaffPerShift[0] = figure(QStringLiteral("lblStaffPerShift_0"), 330);
+    // Each caption labels its figure, so that a screen reader names the number it reads out.
+    caption(QStringLiteral("Total number of staff available per shift: "), 60, 2925, 255, Colours::lightYellow())
+        ->setBuddy(m_lblStaffPerShift[1] = figure(QStringLiteral("lblStaffPerShift_1"), 0));
+    caption(QStringLiteral("Actual number of staff used per shift:"), 360, 2925, 255, Colours::lightYellow())
+        ->setBuddy(m_lblStaffPerShift[0] = figure(QStringLiteral("lblStaffPerShift_0"), 330));
     caption(QStringLiteral("Maximum number of people that can be treated in a 24-hour period: "), 660, 5025, 315,
-            Colours::lightGreen());
-    m_lblMaxPeople = figure(QStringLiteral("lblMaxPeople"), 660);
+            Colours::lightGreen())
+        ->setBuddy(m_lblMaxPeople = figure(QStringLiteral("lblMaxPeople"), 660));
     on.band(QStringLiteral("Line_figures"), Qt::black, 5130, 60, 15, 990);
 }

@@ -44,10 +44,11 @@ void buildActivities(QWidget *page, EntryControls &controls)
         {"Label9_2", "Size of orientation room:", 5370, 600, 1455, 375, 13, 5940, 900},
     };
     for (const Station &station : stations) {
-        on.label(QString::fromLatin1(station.labelName), QString::fromLatin1(station.caption), station.left, station.top,
-                 station.width, station.height);
+        QLabel *caption = on.label(QString::fromLatin1(station.labelName), QString::fromLatin1(station.caption),
+                                   station.left, station.top, station.width, station.height);
         controls.cboResources[station.index] =
             on.dropDown(indexed("cboResources", station.index), station.listLeft, station.listTop, 735);
+        caption->setBuddy(controls.cboResources[station.index]);
     }
 
     auto *lines = new LeaderLines(page);

@@ -35,9 +35,10 @@ void buildFamilies(QWidget *page, EntryControls &controls)
     };
     for (int i = 0; i < EntryControls::PercentageCount; ++i) {
         const Row &row = percentages[i];
-        inRows.label(QString::fromLatin1(row.labelName), QString::fromLatin1(row.caption), 120, row.top, row.width,
-                     row.height);
+        QLabel *caption = inRows.label(QString::fromLatin1(row.labelName), QString::fromLatin1(row.caption), 120,
+                                       row.top, row.width, row.height);
         controls.cboPercentages[i] = inRows.dropDown(indexed("cboPercentages", i), 4560, row.top, 675);
+        caption->setBuddy(controls.cboPercentages[i]);
     }
 }
 

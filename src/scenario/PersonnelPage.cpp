@@ -25,15 +25,16 @@ void buildPersonnel(QWidget *page, EntryControls &controls)
     step->setWordWrap(false);
     step->adjustSize();
 
-    on.label(QStringLiteral("Label1"), QStringLiteral("Number of Physicians per shift"), 660, 1170, 2295, 285);
-    controls.cboResources[0] = on.dropDown(indexed("cboResources", 0), 3090, 1110, 765);
-    on.label(QStringLiteral("Label2"), QStringLiteral("Number of *Nurses per shift:"), 660, 1650, 2055, 285);
-    controls.cboResources[1] = on.dropDown(indexed("cboResources", 1), 3090, 1560, 765);
-    on.label(QStringLiteral("Label3"), QStringLiteral("Number of other staff per shift:"), 660, 2070, 2175, 255);
-    controls.cboResources[2] = on.dropDown(indexed("cboResources", 2), 3090, 2010, 765);
-    on.label(QStringLiteral("Label4"), QStringLiteral("Number of shifts per 24 hrs:"), 4530, 1170, 1305, 465)
-        ->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    controls.cboResources[3] = on.dropDown(indexed("cboResources", 3), 4800, 1620, 765);
+    on.label(QStringLiteral("Label1"), QStringLiteral("Number of Physicians per shift"), 660, 1170, 2295, 285)
+        ->setBuddy(controls.cboResources[0] = on.dropDown(indexed("cboResources", 0), 3090, 1110, 765));
+    on.label(QStringLiteral("Label2"), QStringLiteral("Number of *Nurses per shift:"), 660, 1650, 2055, 285)
+        ->setBuddy(controls.cboResources[1] = on.dropDown(indexed("cboResources", 1), 3090, 1560, 765));
+    on.label(QStringLiteral("Label3"), QStringLiteral("Number of other staff per shift:"), 660, 2070, 2175, 255)
+        ->setBuddy(controls.cboResources[2] = on.dropDown(indexed("cboResources", 2), 3090, 2010, 765));
+    QLabel *shifts =
+        on.label(QStringLiteral("Label4"), QStringLiteral("Number of shifts per 24 hrs:"), 4530, 1170, 1305, 465);
+    shifts->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    shifts->setBuddy(controls.cboResources[3] = on.dropDown(indexed("cboResources", 3), 4800, 1620, 765));
 
     QGroupBox *totals = on.frame(QStringLiteral("frmTotalStaff"), QStringLiteral("Total staff "), 480, 2730, 5595, 1845);
     PageBuilder inTotals(totals);

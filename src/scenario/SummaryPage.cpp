@@ -23,36 +23,42 @@ QLabel *rightAligned(QLabel *label)
     return label;
 }
 
+// Each caption labels the value under it, so that a screen reader names the number it reads out.
 void buildTotalsBand(PageBuilder &on, EntryControls &controls)
 {
-    const auto value = [&](int index, double left, double top, double height) {
+    const auto value = [&](QLabel *caption, int index, double left, double top, double height) {
         QLabel *label = on.label(indexed("lblSummary", index), index <= 2 ? QStringLiteral("0") : QString(), left, top,
                                  705, height);
         label->setAlignment(Qt::AlignCenter);
         PageBuilder::setFont(label, QStringLiteral("MS Sans Serif"), 9.75);
+        caption->setBuddy(label);
         controls.lblSummary[index] = label;
     };
-    const auto total = [&](int index, double left, double top, double height) {
+    const auto total = [&](QLabel *caption, int index, double left, double top, double height) {
         QLabel *label = on.label(indexed("lblSummaryTotal", index), QStringLiteral("0"), left, top, 705, height);
         label->setAlignment(Qt::AlignCenter);
         PageBuilder::setFont(label, QStringLiteral("MS Sans Serif"), 9.75, true);
+        caption->setBuddy(label);
         controls.lblSummaryTotal[index] = label;
     };
 
-    centred(on.label(QStringLiteral("lblSummaryPhy_0"), QStringLiteral("# of physicians per shift"), 270, 150, 945, 645));
-    value(0, 390, 840, 345);
+    const auto caption = [&](const QString &name, const QString &text, double left, double top, double width,
+                             double height) { return centred(on.label(name, text, left, top, width, height)); };
+    value(caption(QStringLiteral("lblSummaryPhy_0"), QStringLiteral("# of physicians per shift"), 270, 150, 945, 645),
+          0, 390, 840, 345);
     on.label(QStringLiteral("Label18_0"), QStringLiteral("+"), 1230, 750, 135, 285);
-    centred(on.label(QStringLiteral("lblSummaryNurse"), QStringLiteral("# of nurses per shift"), 1470, 330, 945, 465));
-    value(1, 1590, 810, 345);
+    value(caption(QStringLiteral("lblSummaryNurse"), QStringLiteral("# of nurses per shift"), 1470, 330, 945, 465),
+          1, 1590, 810, 345);
     on.label(QStringLiteral("Label18_1"), QStringLiteral("+"), 2490, 810, 135, 285);
-    centred(on.label(QStringLiteral("lblSummaryOther"), QStringLiteral("# of Other staff per shift"), 2670, 360, 1155, 435));
-    value(2, 2910, 810, 345);
+    value(caption(QStringLiteral("lblSummaryOther"), QStringLiteral("# of Other staff per shift"), 2670, 360, 1155,
+                  435),
+          2, 2910, 810, 345);
     on.label(QStringLiteral("Label18_2"), QStringLiteral("="), 3960, 780, 135, 285);
-    centred(on.label(QStringLiteral("lblSummaryShTot"), QStringLiteral("TOTAL STAFF per Shift"), 4140, 360, 1155, 465));
-    total(0, 4440, 780, 345);
+    total(caption(QStringLiteral("lblSummaryShTot"), QStringLiteral("TOTAL STAFF per Shift"), 4140, 360, 1155, 465),
+          0, 4440, 780, 345);
     on.band(QStringLiteral("Line10"), Colours::grey(), 5430 - 22, 150, 45, 1020);
-    centred(on.label(QStringLiteral("lblSummaryStfTot_4"), QStringLiteral("TOTAL STAFF per 24 hrs"), 5580, 300, 1215, 405));
-    total(1, 5790, 780, 255);
+    total(caption(QStringLiteral("lblSummaryStfTot_4"), QStringLiteral("TOTAL STAFF per 24 hrs"), 5580, 300, 1215, 405),
+          1, 5790, 780, 255);
     on.picture(QStringLiteral("Image1"), QStringLiteral(":/images/app-icon.svg"), 6660, 630, 480, 480);
     on.band(QStringLiteral("separator"), Colours::silver(), 60, 1080, 7035, 75);
 }
@@ -92,6 +98,7 @@ void buildStations(QWidget *page, PageBuilder &on, EntryControls &controls)
         PageBuilder::setBackground(value, Colours::lightBlue());
         PageBuilder::setFont(value, QStringLiteral("MS Sans Serif"), 9.75, true);
         value->setAlignment(Qt::AlignCenter);
+        caption->setBuddy(value);
         controls.lblSummary[station.index] = value;
     }
     PageBuilder::setTextColour(controls.lblSummary[6], Colours::darkGrey());

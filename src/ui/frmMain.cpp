@@ -99,12 +99,17 @@ void frmMain::createActions()
     m_mnuFileNew = action("mnuFileNew", "&New");
     m_mnuFileNew->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
     m_mnuFileOpen = action("mnuFileOpen", "&Open...");
+    m_mnuFileOpen->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
     m_mnuFileSave = action("mnuFileSave", "&Save");
+    m_mnuFileSave->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     m_mnuFileSaveAs = action("mnuFileSaveAs", "Save &As...");
+    m_mnuFileSaveAs->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     m_mnuFilePageSetup = action("mnuFilePageSetup", "Prin&ter Setup");
     m_mnuFilePrint = action("mnuFilePrint", "&Print...");
-    m_mnuFileExportPdf = action("mnuFileExportPdf", "Export Report as PDF...");
+    m_mnuFilePrint->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    m_mnuFileExportPdf = action("mnuFileExportPdf", "&Export Report as PDF...");
     m_mnuFileExit = action("mnuFileExit", "E&xit");
+    m_mnuFileExit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     m_mnuHelpContents = action("mnuHelpContents", "&Contents");
     m_mnuHelpSearchForHelpOn = action("mnuHelpSearchForHelpOn", "&Search For Help On...");
     m_mnuHelpSearchForHelpOn->setVisible(false);
@@ -181,6 +186,12 @@ void frmMain::createToolBar()
     button("VersionInfo", "Version", "Version information", "tb-version");
     placeholder(600);
     button("Exit", "Exit", "", "tb-exit");
+
+    // New, Open, Save, Print and Exit are reached by the keys of their File menu twins; a
+    // second action with the same keys would make both of them dead.
+    toolButton(QStringLiteral("Help"))->setShortcut(QKeySequence(Qt::Key_F1));
+    toolButton(QStringLiteral("Contact"))->setShortcut(QKeySequence(Qt::ALT | Qt::Key_C));
+    toolButton(QStringLiteral("VersionInfo"))->setShortcut(QKeySequence(Qt::ALT | Qt::Key_V));
 }
 
 void frmMain::createStatusBar()
@@ -258,6 +269,7 @@ void frmMain::createCentralArea()
     m_btnHint->setIcon(QIcon(QStringLiteral(":/images/btn-hint.svg")));
     m_btnHint->setIconSize(QSize(28, 28));
     m_btnHint->setToolTip(QStringLiteral("Click this button for additional hint"));
+    m_btnHint->setAccessibleName(QStringLiteral("Hint"));
     m_btnHint->setProperty("tag", QString::number(m_helpIds.hintIds[0]));
     Twips::place(m_btnHint, 8580, 2400 + top, 615, 585);
 
@@ -281,6 +293,8 @@ void frmMain::createCentralArea()
         page->raise();
     m_btnNext->raise();
     m_btnHint->raise();
+    // Keyboard order follows the screen: the page, then the Hint button above Next Page.
+    setTabOrder(m_btnHint, m_btnNext);
 }
 
 void frmMain::connectHelp()

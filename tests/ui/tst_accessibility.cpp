@@ -1,0 +1,199 @@
+// Uses the window the way someone without a mouse, or with a screen reader, would: moves with
+// Tab and the arrow keys and reads what the accessibility interface announces.
+#include "DataFileWriter.h"
+#include "MainWindowFixture.h"
+#include "ui/TabStrip.h"
+
+#include <QAccessible>
+#include <QAccessibleTableInterface>
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QSignalSpy>
+#include <QTabBar>
+#include <QTest>
+
+using DataFileWriter::Row;
+
+namespace {
+
+QAccessibleInterface *accessible(QWidget *widget)
+{
+    QAccessibleInterface *found = QAccessible::queryAccessibleInterface(widget);
+    if (!found)
+        qFatal("no accessibility interface for %s", widget->metaObject()->className());
+    return found;
+}
+
+// What a screen reader says when the widget takes the focus: its label, if another widget
+// labels it, then its own name (a list's name is the item it shows).
+QString announcement(QWidget *widget)
+{
+    QAccessibleInterface *self = accessible(widget);
+    QStringList parts;
+    for (const auto &[label, relation] : self->relations(QAccessible::Label))
+        parts << label->text(QAccessible::Name);
+    parts << self->text(QAccessible::Name);
+    parts.removeAll(QString());
+    return parts.join(QStringLiteral(", "));
+}
+
+} // namespace
+
+class TestAccessibility : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void tabWalksEachPageInReadingOrder_data();
+    void tabWalksEachPageInReadingOrder();
+    void resultGridIsReadCellByCell();
+    void highUtilisationIsNotToldByColourAlone();
+    void toolbarCommandsAnswerToKeys_data();
+    void toolbarCommandsAnswerToKeys();
+
+private:
+    void showPage(int page);
+    QAccessibleTableInterface *table(const QString &grid) const;
+
+    std::unique_ptr<MainWindowFixture> m_fixture;
+};
+
+void TestAccessibility::init()
+{
+    // T2's first station: physicians 85% busy (red), nurses 79.4% (not).
+    m_fixture = std::make_unique<MainWindowFixture>(
+        DataFileWriter::crlf({Row().result(47, "85").result(56, "79.4").line(), Row().input(9, "4").line()}));
+    frmMain &window = m_fixture->window();
+    window.resize(1100, 700);
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+}
+
+void TestAccessibility::cleanup()
+{
+    m_fixture.reset();
+}
+
+void TestAccessibility::showPage(int page)
+{
+    auto *tabs = m_fixture->find<TabStrip>(QStringLiteral("Tabs"));
+    tabs->select(page);
+    tabs->tabBar()->setFocus(Qt::TabFocusReason);
+    QTRY_COMPARE(QApplication::focusWidget(), tabs->tabBar());
+}
+
+QAccessibleTableInterface *TestAccessibility::table(const QString &grid) const
+{
+    return accessible(m_fixture->find<QWidget>(grid))->tableInterface();
+}
+
+void TestAccessibility::tabWalksEachPageInReadingOrder_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QStringList>("heard");
+
+    // The walk starts on the page's tab; locked lists take no focus; the Hint button, shown
+    // where the page has a hint, stands above Next Page on the screen.
+    QTest::newRow("Enter Personnel") << 0
+                                     << QStringList{QStringLiteral("Enter Personnel"),
+                                                    QStringLiteral("Number of Physicians per shift, 3"),
+                                                    QStringLiteral("Number of *Nurses per shift:, 10"),
+                                                    QStringLiteral("Number of other staff per shift:, 5"),
+                                                    QStringLiteral("Hint"), QStringLiteral("Next Page")};
+    QTest::newRow("Enter Activities") << 1
+                                      << QStringList{QStringLiteral("Enter Activities"),
+                                                     QStringLiteral("Orientation, Yes"),
+                                                     QStringLiteral("Witness:, Yes"), QStringLiteral("Next Page")};
+    QTest::newRow("Enter % of Families")
+        << 2
+        << QStringList{QStringLiteral("Enter % of Families"),
+                       QStringLiteral("Percentage of families sent to medical screener:, 20%"), QStringLiteral("Hint"),
+                       QStringLiteral("Next Page")};
+    QTest::newRow("Scenario Summary") << 3
+                                      << QStringList{QStringLiteral("Scenario Summary"), QStringLiteral("Hint"),
+                                                     QStringLiteral("Next Page")};
+    QTest::newRow("See Results") << 4
+                                 << QStringList{QStringLiteral("See Results"), QStringLiteral("People Treated"),
+                                                QStringLiteral("Optimal staff placement by station per shift"),
+                                                QStringLiteral("Hint")};
+}
+
+void TestAccessibility::tabWalksEachPageInReadingOrder()
+{
+    QFETCH(int, page);
+    QFETCH(QStringList, heard);
+
+    showPage(page);
+    QWidget *start = QApplication::focusWidget();
+    QStringList walked{announcement(start)};
+    for (int step = 0; step < 20; ++step) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        if (QApplication::focusWidget() == start)
+            break;
+        walked << announcement(QApplication::focusWidget());
+    }
+    QVERIFY2(walked == heard, qPrintable(walked.join(QStringLiteral(" | "))));
+}
+
+void TestAccessibility::resultGridIsReadCellByCell()
+{
+    showPage(4);
+    auto *grid = m_fixture->find<QWidget>(QStringLiteral("T1"));
+    grid->setFocus(Qt::TabFocusReason);
+    QStringList heard;
+    for (Qt::Key key : {Qt::Key_Down, Qt::Key_Right, Qt::Key_Right, Qt::Key_Down}) {
+        QTest::keyClick(grid, key);
+        heard << accessible(grid)->focusChild()->text(QAccessible::Name);
+    }
+    // Station row 1: the position, then physicians (field 20) and nurses (field 29); then row 2.
+    QCOMPARE(heard, (QStringList{QStringLiteral("Triage personnel"), QStringLiteral("r20"), QStringLiteral("r29"),
+                                 QStringLiteral("r30")}));
+}
+
+void TestAccessibility::highUtilisationIsNotToldByColourAlone()
+{
+    showPage(4);
+    QAccessibleTableInterface *utilisation = table(QStringLiteral("T2"));
+    QVERIFY(utilisation->cellAt(1, 1)->text(QAccessible::Description).contains(QLatin1String("80% or above")));
+    QCOMPARE(utilisation->cellAt(1, 2)->text(QAccessible::Description), QString());
+
+    // Another scenario, without a busy station, leaves no such description behind.
+    m_fixture->find<QComboBox>(QStringLiteral("cboResources_0"))->setCurrentIndex(1);
+    showPage(4);
+    QCOMPARE(table(QStringLiteral("T2"))->cellAt(1, 1)->text(QAccessible::Description), QString());
+}
+
+void TestAccessibility::toolbarCommandsAnswerToKeys_data()
+{
+    QTest::addColumn<QKeySequence>("keys");
+    QTest::addColumn<QString>("action");
+
+    // Commands the File menu also has run through the menu item.
+    QTest::newRow("New") << QKeySequence(Qt::CTRL | Qt::Key_N) << QStringLiteral("mnuFileNew");
+    QTest::newRow("Open") << QKeySequence(Qt::CTRL | Qt::Key_O) << QStringLiteral("mnuFileOpen");
+    QTest::newRow("Save") << QKeySequence(Qt::CTRL | Qt::Key_S) << QStringLiteral("mnuFileSave");
+    QTest::newRow("Print") << QKeySequence(Qt::CTRL | Qt::Key_P) << QStringLiteral("mnuFilePrint");
+    QTest::newRow("Help") << QKeySequence(Qt::Key_F1) << QStringLiteral("tbToolBar_Help");
+    QTest::newRow("Contact") << QKeySequence(Qt::ALT | Qt::Key_C) << QStringLiteral("tbToolBar_Contact");
+    QTest::newRow("Version") << QKeySequence(Qt::ALT | Qt::Key_V) << QStringLiteral("tbToolBar_VersionInfo");
+    QTest::newRow("Exit") << QKeySequence(Qt::CTRL | Qt::Key_Q) << QStringLiteral("mnuFileExit");
+}
+
+void TestAccessibility::toolbarCommandsAnswerToKeys()
+{
+    QFETCH(QKeySequence, keys);
+    QFETCH(QString, action);
+
+    showPage(4); // printing is possible once the results were shown
+    QSignalSpy triggered(m_fixture->find<QAction>(action), &QAction::triggered);
+    QTest::keySequence(&m_fixture->window(), keys);
+    QCOMPARE(triggered.size(), 1);
+}
+
+QTEST_MAIN(TestAccessibility)
+#include "tst_accessibility.moc"
