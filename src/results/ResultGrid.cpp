@@ -6,6 +6,8 @@
 #include <QHeaderView>
 #include <QStyledItemDelegate>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int ExplicitAlignmentRole = Qt::UserRole + 1;
@@ -241,6 +243,21 @@ void ResultGrid::setColWidth(int col, double twips)
 void ResultGrid::setWidth(double twips)
 {
     resize(Twips::toPixels(twips), height());
+}
+
+void ResultGrid::widenToContents()
+{
+    // Every row counts, shown or scrolled away, so the cells are measured one by one.
+    for (int col = 0; col < columnCount(); ++col) {
+        int needed = 0;
+        for (int row = 0; row < rowCount(); ++row)
+            needed = std::max(needed, sizeHintForIndex(model()->index(row, col)).width() + (showGrid() ? 1 : 0));
+        const int missing = needed - columnWidth(col);
+        if (missing > 0) {
+            setColumnWidth(col, columnWidth(col) + missing);
+            resize(width() + missing, height());
+        }
+    }
 }
 
 void ResultGrid::Refresh()

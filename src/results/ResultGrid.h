@@ -59,6 +59,9 @@ public:
     double ColWidth(int col) const;
     void setColWidth(int col, double twips);
     void setWidth(double twips);
+    // Widens on screen every column whose texts do not fit, and the grid with it; the widths
+    // in twips, which the printed report uses, stay as they were set.
+    void widenToContents();
 
     void Refresh();
 

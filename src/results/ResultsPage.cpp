@@ -139,6 +139,8 @@ void ResultsPage::fillFromRecord(const clsTable &table)
     }
     t6.setColAlignment(1, ResultGrid::AlignCentreCentre);
     ResultFormatting::formatResultGrid(t6, true);
+    for (ResultGrid *grid : m_grids)
+        grid->widenToContents();
 
     m_lblMaxPeople->setText(Numbers::plainText(Numbers::roundHalfEven(Numbers::leading(table.getColumn(18)))));
     m_lblStaffPerShift[0]->setText(table.getColumn(19));

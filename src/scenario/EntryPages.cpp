@@ -9,6 +9,8 @@
 #include <QFrame>
 #include <QLabel>
 
+#include <algorithm>
+
 namespace {
 
 // Key positions 10 to 14 take the staff counts, then the room size, then the shifts.
@@ -69,6 +71,14 @@ void EntryPages::fill(const clsTable &table)
         for (const QString &value : *table.getInputValues(n))
             append(m_controls.cboPercentages[n - 15], value + QLatin1Char('%'));
     }
+
+    // The designed widths were measured in a narrower face: a list widens to the right, where
+    // every page leaves room, rather than cut its longest item.
+    const auto fitItems = [](QComboBox *list) {
+        list->resize(std::max(list->width(), list->sizeHint().width()), list->height());
+    };
+    std::for_each(m_controls.cboResources.begin(), m_controls.cboResources.end(), fitItems);
+    std::for_each(m_controls.cboPercentages.begin(), m_controls.cboPercentages.end(), fitItems);
 }
 
 void EntryPages::select(QComboBox *list, int item)

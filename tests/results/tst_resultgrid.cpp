@@ -13,6 +13,7 @@ private Q_SLOTS:
     void currentCellLook();
     void fixedCellsAreDrawnFixed();
     void widthsInTwips();
+    void longTextsWidenOnlyTheScreen();
     void leadingNumber_data();
     void leadingNumber();
 };
@@ -85,6 +86,25 @@ void TestResultGrid::widthsInTwips()
     QCOMPARE(grid.ColWidth(0), 2300.0);
     QCOMPARE(grid.columnWidth(0), 153);
     QCOMPARE(grid.width(), 287);
+}
+
+void TestResultGrid::longTextsWidenOnlyTheScreen()
+{
+    ResultGrid grid(QStringLiteral("T6"), QString(), 2);
+    grid.setColWidth(0, 900);
+    grid.setColWidth(1, 900);
+    grid.setWidth(1800);
+    grid.AddItem(QStringLiteral("Medical records data entry\t10"), 1);
+    const int gridWidth = grid.width();
+    const int shortColumn = grid.columnWidth(1);
+
+    grid.widenToContents();
+    const int textWidth = QFontMetrics(grid.font()).horizontalAdvance(QStringLiteral("Medical records data entry"));
+    QVERIFY(grid.columnWidth(0) > textWidth);
+    QCOMPARE(grid.width() - gridWidth, grid.columnWidth(0) - 60);
+    QCOMPARE(grid.columnWidth(1), shortColumn);
+    // The printed report keeps the widths it was given.
+    QCOMPARE(grid.ColWidth(0), 900.0);
 }
 
 void TestResultGrid::leadingNumber_data()

@@ -6,6 +6,8 @@
 #include <QAction>
 #include <QComboBox>
 #include <QLabel>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTest>
 
 using DataFileWriter::Row;
@@ -22,6 +24,7 @@ private Q_SLOTS:
     void everySelectionChangeDisablesPrint();
     void resetUndoesChanges();
     void hugeClinicTotalsDoNotWrap();
+    void listsShowTheirLongestItemWhole();
 
 private:
     static QComboBox *list(const MainWindowFixture &fixture, const char *name, int index)
@@ -152,6 +155,23 @@ void TestEntryPages::hugeClinicTotalsDoNotWrap()
         DataFileWriter::crlf({Row().input(9, "200").input(10, "200").input(11, "200").input(13, "100").line()}));
     QCOMPARE(caption(fixture, "lblSummaryTotal", 1), QStringLiteral("60000"));
     QCOMPARE(caption(fixture, "lblTotals", 0), QStringLiteral("20000"));
+}
+
+void TestEntryPages::listsShowTheirLongestItemWhole()
+{
+    MainWindowFixture fixture(
+        DataFileWriter::crlf({Row().line(), Row().input(9, "120").input(14, "100").input(16, "100").line()}));
+    const QList<QComboBox *> lists = fixture.window().findChildren<QComboBox *>();
+    QCOMPARE(lists.size(), 18);
+    for (QComboBox *list : lists) {
+        QStyleOptionComboBox option;
+        option.initFrom(list);
+        const QRect textArea =
+            list->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, list);
+        for (int item = 0; item < list->count(); ++item)
+            QVERIFY2(textArea.width() >= list->fontMetrics().horizontalAdvance(list->itemText(item)),
+                     qPrintable(list->objectName() + QLatin1Char(' ') + list->itemText(item)));
+    }
 }
 
 QTEST_MAIN(TestEntryPages)
