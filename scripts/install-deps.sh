@@ -1,6 +1,8 @@
 #!/bin/bash
 # Installs the Debian 12 packages needed to build, run and test the program, and to fuzz it
 # (clang with its sanitizer and libFuzzer runtimes; llvm gives llvm-symbolizer for reports).
+# The package build needs rsvg-convert for the icons and dpkg-shlibdeps and file for the
+# package's dependencies; desktop-file-validate and appstreamcli check what it installs.
 set -euo pipefail
 packages=(
     build-essential cmake ninja-build
@@ -8,6 +10,7 @@ packages=(
     qt6-svg-dev libgl-dev qt6-qpa-plugins
     fonts-liberation fonts-dejavu-core
     xvfb xauth poppler-utils python3 locales
+    librsvg2-bin dpkg-dev file desktop-file-utils appstream
     libbenchmark-dev
     clang libclang-rt-14-dev llvm
 )

@@ -89,6 +89,8 @@ int openWindow(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     identify(app);
+    // Lets the desktop match the window to the installed menu entry and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.rostrel_vodozerezor.RostrelVodozerezor"));
     FontSubstitutions::install();
 
     QSettings settings;
