@@ -1,7 +1,8 @@
 #!/bin/bash
-# Installs what is missing, builds everything and runs every test: the normal build, the
-# same suite built with AddressSanitizer and UndefinedBehaviorSanitizer, and, where clang is
-# present, a short run of each fuzzer from its seed corpus.
+# Installs what is missing, builds everything and runs every test: the normal build and a
+# check of what it installs, the same suite built with AddressSanitizer and
+# UndefinedBehaviorSanitizer, and, where clang is present, a short run of each fuzzer from its
+# seed corpus.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/install-deps.sh
@@ -9,6 +10,8 @@ cd "$(dirname "$0")/.."
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build
 QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure
+# The installed program: desktop entry, metainfo, icons and its windowless modes without a display.
+./scripts/check-install.sh build
 
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DROSTREL_SANITIZE=ON
 cmake --build build-asan
