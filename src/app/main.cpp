@@ -90,7 +90,7 @@ int openWindow(int argc, char *argv[])
     QApplication app(argc, argv);
     identify(app);
     // Lets the desktop match the window to the installed menu entry and its icon.
-    QGuiApplication::setDesktopFileName(QStringLiteral("org.rostrel_vodozerezor.RostrelVodozerezor"));
+    QGuiApplication::setDesktopFileName(QStringLiteral(ROSTREL_APP_ID));
     FontSubstitutions::install();
 
     QSettings settings;
