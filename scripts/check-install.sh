@@ -19,8 +19,11 @@ done
 
 program="$stage/usr/bin/rostrel"
 without_display() { env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$@"; }
-without_display "$program" --help | grep -q -- '--report <SCENARIO.RSC>'
-without_display "$program" --version | grep -q '^rostrel [0-9]'
+# Each command's status counts on its own, and grep reads the whole output.
+help=$(without_display "$program" --help)
+grep -q -- '--report <SCENARIO.RSC>' <<<"$help"
+version=$(without_display "$program" --version)
+grep -q '^rostrel [0-9]' <<<"$version"
 
 # A scenario the installed data holds: the key of its first row, nine station letters, then
 # nine numbers each stored as the byte of code value + 32.
