@@ -206,7 +206,7 @@ void TestCommandLine::badReportInputEndsWithOneLine_data()
                                                 << QStringLiteral("out/missing/plan.pdf")
                                                 << QStringLiteral("could not be written");
     QTest::newRow("output is a folder") << Layout::Beside << known << false << QStringLiteral("out")
-                                        << QStringLiteral("could not be written");
+                                        << QStringLiteral("is not a regular file and is not replaced");
 }
 
 void TestCommandLine::badReportInputEndsWithOneLine()
