@@ -2,10 +2,11 @@
 
 #include "ResultFormatting.h"
 #include "ResultGrid.h"
-#include "StationNames.h"
 #include "app/Dialogs.h"
+#include "resulttables/StationNames.h"
 #include "table/DataFileError.h"
 #include "table/Numbers.h"
+#include "table/ScenarioRecord.h"
 #include "table/clsTable.h"
 #include "ui/TabStrip.h"
 
@@ -115,7 +116,7 @@ void ResultsPage::clearAll()
 
 void ResultsPage::fillFromRecord(const clsTable &table)
 {
-    for (int station = 0; station < StationNames::Count; ++station) {
+    for (int station = 0; station < StationCount; ++station) {
         for (const GridFields &fields : FilledGrids) {
             QStringList cells{fields.activityNames ? StationNames::activity(station) : StationNames::position(station)};
             for (int col = 0; col < fields.columns; ++col)

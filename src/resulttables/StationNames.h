@@ -2,10 +2,8 @@
 
 #include <QString>
 
-// The nine stations in the order of the result blocks and tables.
+// The names of the stations in the results order.
 namespace StationNames {
-
-inline constexpr int Count = 9;
 
 // Staff position at station i, as the staffing tables name it.
 QString position(int station);

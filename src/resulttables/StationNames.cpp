@@ -1,17 +1,19 @@
 #include "StationNames.h"
 
+#include "table/ScenarioRecord.h"
+
 #include <array>
 
 namespace StationNames {
 
 namespace {
 
-constexpr std::array<const char *, Count> Positions{
+constexpr std::array<const char *, StationCount> Positions{
     "Triage personnel", "Orientation personnel", "Medical form helper", "Referral personnel", "Medical screener",
     "Physician evaluator", "Vaccinator", "Witness", "Exit review personnnel",
 };
 
-constexpr std::array<const char *, Count> Activities{
+constexpr std::array<const char *, StationCount> Activities{
     "Triage", "Orientation", "Medical forms help", "Referral", "Medical screening",
     "Physician evaluation", "Vaccination", "Witness", "Review/Exit",
 };

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "ResultTable.h"
+
+#include <QStringList>
+
+#include <array>
+
+struct ScenarioRecord;
+
+// The six tables of a scenario's results: staff placement, utilisation, the impact of one
+// staff member fewer and of one more, the time spent at each station, and the other
+// clinic positions, which are the same for every scenario.
+namespace ResultTables {
+
+inline constexpr int Count = 6;
+
+// Known before any scenario is shown.
+QString title(int table);
+QStringList headers(int table);
+
+std::array<ResultTable, Count> of(const ScenarioRecord &record);
+
+} // namespace ResultTables

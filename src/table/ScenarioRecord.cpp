@@ -1,0 +1,33 @@
+#include "ScenarioRecord.h"
+
+namespace {
+
+constexpr int PeopleTreatedField = 18;
+constexpr int StaffUsedField = 19;
+// Each block holds one figure per station; the blocks per staff type follow one another.
+constexpr int PlacedFields = 20;
+constexpr int UtilisationFields = 47;
+// The file gives adding one before removing one.
+constexpr int AddingOneFields = 74;
+constexpr int RemovingOneFields = 101;
+constexpr int MinutesFields = 128;
+
+} // namespace
+
+ScenarioRecord ScenarioRecord::fromFields(const QByteArrayList &fields)
+{
+    const auto value = [&fields](int field) { return ResultValue::fromField(fields.value(field)); };
+    ScenarioRecord record;
+    record.peopleTreated = value(PeopleTreatedField);
+    record.staffUsed = value(StaffUsedField);
+    for (int station = 0; station < StationCount; ++station) {
+        StationResults &results = record.stations[station];
+        for (int type = 0; type < StaffTypeCount; ++type) {
+            const int offset = type * StationCount + station;
+            results.staff[type] = {value(PlacedFields + offset), value(UtilisationFields + offset),
+                                   value(RemovingOneFields + offset), value(AddingOneFields + offset)};
+        }
+        results.minutes = value(MinutesFields + station);
+    }
+    return record;
+}
