@@ -1,5 +1,5 @@
 // Any bytes as the data file: loading finishes and gives what the plain reading of the file
-// gives: the same keys, each reading back the first row that has it, all 137 fields, and
+// gives: the same keys, each reading back the results of the first row that has it, and
 // the same input catalogues; or, when the file has no data row, refuses it.
 
 #include "DataFileWriter.h"
@@ -11,40 +11,19 @@
 #include <QTemporaryDir>
 
 #include <cstdint>
-#include <stdexcept>
 
 namespace {
 
-bool hasField(const clsTable &table, int index)
-{
-    try {
-        table.getColumn(index);
-        return true;
-    } catch (const std::out_of_range &) {
-        return false;
-    }
-}
-
-bool recordIs(const clsTable &table, const QByteArrayList &fields)
-{
-    for (int index = 0; index < DataRow::FieldCount; ++index) {
-        const QString shown = fields[index] == "na" ? QStringLiteral("NA") : QString::fromLatin1(fields[index]);
-        if (table.getColumn(index) != shown)
-            return false;
-    }
-    return !hasField(table, DataRow::FieldCount);
-}
-
-void checkKeys(clsTable &table, const ExpectedTable &expected)
+void checkKeys(const clsTable &table, const ExpectedTable &expected)
 {
     require(table.keyIndex().size() == expected.firstRowOfKey.size(), "the index holds one entry per distinct key");
     table.keyIndex().forEachKey([&](QByteArrayView key) {
         require(expected.firstRowOfKey.contains(key.toByteArray()), "the index holds only keys of data rows");
     });
     for (auto it = expected.firstRowOfKey.cbegin(); it != expected.firstRowOfKey.cend(); ++it) {
-        require(table.getResultsFor(it.key()), "every data row's key is found");
-        require(table.Key() == it.key(), "the record found is the key's");
-        require(recordIs(table, it.value()), "a key reads back all 137 fields of its first row");
+        const std::optional<ScenarioRecord> record = table.getResultsFor(it.key());
+        require(record.has_value(), "every data row's key is found");
+        require(*record == ScenarioRecord::fromFields(it.value()), "a key reads back the results of its first row");
     }
 }
 

@@ -7,6 +7,7 @@
 #include <QStyledItemDelegate>
 
 #include <algorithm>
+#include <array>
 
 namespace {
 
@@ -14,13 +15,14 @@ constexpr int ExplicitAlignmentRole = Qt::UserRole + 1;
 constexpr int ExplicitForegroundRole = Qt::UserRole + 2;
 constexpr int GeneralAlignment = 9;
 
+constexpr std::array<Qt::Alignment, 3> HorizontalAlignments{Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight};
+constexpr std::array<Qt::Alignment, 3> VerticalAlignments{Qt::AlignTop, Qt::AlignVCenter, Qt::AlignBottom};
+
 Qt::Alignment alignmentOf(int code)
 {
     if (code < 0 || code > 8)
         return Qt::AlignLeft | Qt::AlignVCenter;
-    const Qt::Alignment horizontal[] = {Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight};
-    const Qt::Alignment vertical[] = {Qt::AlignTop, Qt::AlignVCenter, Qt::AlignBottom};
-    return horizontal[code / 3] | vertical[code % 3];
+    return HorizontalAlignments[code / 3] | VerticalAlignments[code % 3];
 }
 
 // Cells without an alignment of their own take their column's.
@@ -74,6 +76,16 @@ ResultGrid::ResultGrid(const QString &name, const QString &tag, int columns, QWi
     for (int col = 0; col < columns; ++col)
         setColWidth(col, m_columnTwips[col]);
     restyleFixedCells();
+}
+
+int ResultGrid::alignmentCode(Qt::Alignment alignment)
+{
+    const auto indexOf = [](const std::array<Qt::Alignment, 3> &choices, Qt::Alignment part) {
+        return int(std::find(choices.begin(), choices.end(), part) - choices.begin());
+    };
+    const int horizontal = indexOf(HorizontalAlignments, alignment & Qt::AlignHorizontal_Mask);
+    const int vertical = indexOf(VerticalAlignments, alignment & Qt::AlignVertical_Mask);
+    return horizontal < 3 && vertical < 3 ? horizontal * 3 + vertical : GeneralAlignment;
 }
 
 QTableWidgetItem *ResultGrid::cell(int row, int col)

@@ -16,6 +16,8 @@ public:
     // Alignment codes: 0-2 left, 3-5 centre, 6-8 right (each top, middle, bottom); 9 general.
     static constexpr int AlignCentreCentre = 4;
     static constexpr int AlignRightCentre = 7;
+    // The code of a horizontal and vertical alignment; general (9) has none of its own.
+    static int alignmentCode(Qt::Alignment alignment);
 
     ResultGrid(const QString &name, const QString &tag, int columns, QWidget *parent = nullptr);
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "resulttables/ResultTables.h"
+
 #include <QByteArray>
 #include <QObject>
 #include <QString>
@@ -12,6 +14,7 @@ class QFrame;
 class QLabel;
 class ResultGrid;
 class TabStrip;
+struct ScenarioRecord;
 
 // The "See Results" page: three figures and six result tables behind the result tabs,
 // rebuilt from the data file's row for the current scenario at every showing.
@@ -20,14 +23,14 @@ class ResultsPage final : public QObject
     Q_OBJECT
 
 public:
-    static constexpr int GridCount = 6;
+    static constexpr int GridCount = ResultTables::Count;
 
     ResultsPage(QFrame &page, Dialogs &dialogs);
 
     void setupResultGrids();
     // Looks the key up and fills the page; a key the table cannot give leaves the tables
     // empty under their headers and the figures at "0000", and gives false.
-    bool showResults(clsTable &table, const QByteArray &key, const QString &staffAvailableCaption);
+    bool showResults(const clsTable &table, const QByteArray &key, const QString &staffAvailableCaption);
 
     int selectedTab() const;
     void selectTab(int index);
@@ -46,7 +49,7 @@ private:
     void buildLayout(QFrame &page);
     void buildFiguresFrame(QFrame *frame);
     void clearAll();
-    void fillFromRecord(const clsTable &table);
+    void fillFromRecord(const ScenarioRecord &record);
 
     Dialogs &m_dialogs;
     TabStrip *m_reportTabs = nullptr;

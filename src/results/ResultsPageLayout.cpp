@@ -1,6 +1,7 @@
 // The designed layout of the results page and its six result frames.
 #include "ResultGrid.h"
 #include "ResultsPage.h"
+#include "resulttables/ResultTables.h"
 #include "ui/Colours.h"
 #include "ui/PageBuilder.h"
 #include "ui/TabStrip.h"
@@ -32,21 +33,17 @@ constexpr std::array<ResultTab, ResultsPage::GridCount> ResultTabs{{
 struct GridPlace
 {
     const char *titleName;
-    const char *title;
     double titleLeft, titleTop, titleWidth, titleHeight;
     double gridLeft, gridTop, gridHeight;
-    int columns;
 };
 // T1 to T6; each grid's tag is the title of its table.
 constexpr std::array<GridPlace, ResultsPage::GridCount> GridPlaces{{
-    {"Label28", "Optimal staff placement by station per shift", 360, 1350, 6405, 285, 570, 1710, 3135, 4},
-    {"Label20_0", "Staff utilization (% of time busy) per shift", 480, 270, 6105, 345, 660, 720, 2870, 4},
-    {"Label20_1", "Impact on the number of people treated by removing one staff per station per shift", 540, 60, 6105,
-     615, 660, 720, 2865, 4},
-    {"Label20_2", "Impact on the number of people treated by adding one staff per station per shift", 540, 60, 6105,
-     615, 660, 720, 2865, 4},
-    {"Label20_3", "Average time families spent at each station per shift", 540, 120, 6105, 615, 1410, 720, 2870, 2},
-    {"Label20_4", "Breakdown of other clinic personnel per shift", 120, 0, 6105, 405, 840, 360, 4305, 2},
+    {"Label28", 360, 1350, 6405, 285, 570, 1710, 3135},
+    {"Label20_0", 480, 270, 6105, 345, 660, 720, 2870},
+    {"Label20_1", 540, 60, 6105, 615, 660, 720, 2865},
+    {"Label20_2", 540, 60, 6105, 615, 660, 720, 2865},
+    {"Label20_3", 540, 120, 6105, 615, 1410, 720, 2870},
+    {"Label20_4", 120, 0, 6105, 405, 840, 360, 4305},
 }};
 
 QString str(const char *text)
@@ -85,7 +82,8 @@ void ResultsPage::buildLayout(QFrame &page)
         m_frames[i]->raise();
 
         PageBuilder inFrame(m_frames[i]);
-        QLabel *gridTitle = inFrame.label(str(place.titleName), str(place.title), place.titleLeft, place.titleTop,
+        const QString tableTitle = ResultTables::title(i);
+        QLabel *gridTitle = inFrame.label(str(place.titleName), tableTitle, place.titleLeft, place.titleTop,
                                           place.titleWidth, place.titleHeight);
         if (i == 1) {
             PageBuilder::setFont(gridTitle, QStringLiteral("MS Sans Serif"), 13.5);
@@ -94,7 +92,8 @@ void ResultsPage::buildLayout(QFrame &page)
             gridTitle->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         }
 
-        m_grids[i] = new ResultGrid(QStringLiteral("T%1").arg(i + 1), str(place.title), place.columns, m_frames[i]);
+        m_grids[i] = new ResultGrid(QStringLiteral("T%1").arg(i + 1), tableTitle, int(ResultTables::headers(i).size()),
+                                    m_frames[i]);
         Twips::place(m_grids[i], place.gridLeft, place.gridTop, 6100, place.gridHeight);
     }
     buildFiguresFrame(m_frames[0]);

@@ -10,7 +10,6 @@
 #include <QFileInfo>
 
 #include <new>
-#include <stdexcept>
 
 clsTable::clsTable(Dialogs &dialogs)
     : m_dialogs(dialogs)
@@ -88,11 +87,11 @@ QByteArray clsTable::readLineAt(qint64 position) const
     return line.text.toByteArray();
 }
 
-bool clsTable::getResultsFor(const QByteArray &sKey)
+std::optional<ScenarioRecord> clsTable::getResultsFor(const QByteArray &sKey) const
 {
     const std::optional<qint64> position = m_keyIndex.find(sKey);
     if (!position)
-        return false;
+        return std::nullopt;
 
     const QByteArray line = readLineAt(*position);
     // The index holds positions only: if the file was replaced since start-up, the line found
@@ -103,17 +102,5 @@ bool clsTable::getResultsFor(const QByteArray &sKey)
                                            "Please restart the program to read it again.")
                                 .arg(m_filename));
 
-    m_key = sKey;
-    m_currentRecord = DataRow::fields(line);
-    return true;
-}
-
-QString clsTable::getColumn(int Index) const
-{
-    if (Index < 0 || Index >= m_currentRecord.size())
-        throw std::out_of_range("getColumn: no such field in the current record");
-    const QByteArray &field = m_currentRecord.at(Index);
-    if (field == "na")
-        return QStringLiteral("NA");
-    return QString::fromLatin1(field);
+    return ScenarioRecord::fromFields(DataRow::fields(line));
 }

@@ -1,23 +1,24 @@
 #pragma once
 
+#include "DataRow.h"
 #include "InputCatalogue.h"
 #include "KeyIndex.h"
 #include "RuntimeError.h"
-#include "DataRow.h"
+#include "ScenarioRecord.h"
 
 #include <QByteArray>
-#include <QByteArrayList>
 #include <QString>
 #include <QStringList>
 
 #include <array>
+#include <optional>
 
 class Dialogs;
 class ProgressIndicator;
 
 // The results table: the only reader of the data file. Loading indexes every row's byte
 // position by its scenario key and collects the distinct values of the 18 input fields;
-// a lookup reads that one row again and keeps its fields as the current record.
+// a lookup reads that one row again.
 class clsTable
 {
 public:
@@ -40,15 +41,9 @@ public:
     // Catalogue Index (1 to 18) holds the distinct texts of field Index - 1; nullptr otherwise.
     const QStringList *getInputValues(int Index) const;
 
-    // True when a row with this key exists and has become the current record. Throws
-    // DataFileError when the row cannot be read back or the file has changed under us.
-    bool getResultsFor(const QByteArray &sKey);
-
-    QByteArray Key() const { return m_key; }
-
-    // Field Index of the current record, "na" given out as "NA". Throws std::out_of_range
-    // for an index outside the record, including before any successful lookup.
-    QString getColumn(int Index) const;
+    // The results of the row with this key, if there is one. Throws DataFileError when the
+    // row cannot be read back or the file has changed under us.
+    std::optional<ScenarioRecord> getResultsFor(const QByteArray &sKey) const;
 
     const KeyIndex &keyIndex() const { return m_keyIndex; }
 
@@ -63,6 +58,4 @@ private:
     RuntimeError m_lastError;
     KeyIndex m_keyIndex;
     std::array<InputCatalogue, DataRow::InputFieldCount> m_inputValues;
-    QByteArray m_key;
-    QByteArrayList m_currentRecord;
 };

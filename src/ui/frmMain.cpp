@@ -354,6 +354,8 @@ bool frmMain::applyScenarioKey(const QByteArray &key)
 {
     if (!m_entryPages->applyScenarioKey(key))
         return false;
+    // Reading the row now, not at the results page, tells at once of a data file that has
+    // changed since start-up.
     if (m_table)
         m_table->getResultsFor(key);
     return true;

@@ -57,9 +57,9 @@ void TestGeneratedFileLoads::everyRowIsFoundByItsKey()
     QCOMPARE(lines.size(), 144);
     for (const QByteArray &line : lines) {
         const QByteArrayList fields = line.split(',');
-        QVERIFY2(table.getResultsFor(keyOf(fields)), line.constData());
-        for (int field : {18, 19, 62, 136})
-            QCOMPARE(table.getColumn(field).toLower(), QString::fromLatin1(fields.at(field)));
+        const std::optional<ScenarioRecord> record = table.getResultsFor(keyOf(fields));
+        QVERIFY2(record, line.constData());
+        QCOMPARE(*record, ScenarioRecord::fromFields(fields));
     }
 }
 

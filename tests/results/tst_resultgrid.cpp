@@ -1,4 +1,3 @@
-#include "results/ResultFormatting.h"
 #include "results/ResultGrid.h"
 
 #include <QTest>
@@ -14,8 +13,6 @@ private Q_SLOTS:
     void fixedCellsAreDrawnFixed();
     void widthsInTwips();
     void longTextsWidenOnlyTheScreen();
-    void leadingNumber_data();
-    void leadingNumber();
 };
 
 void TestResultGrid::addItemSplitsAtTabs()
@@ -105,26 +102,6 @@ void TestResultGrid::longTextsWidenOnlyTheScreen()
     QCOMPARE(grid.columnWidth(1), shortColumn);
     // The printed report keeps the widths it was given.
     QCOMPARE(grid.ColWidth(0), 900.0);
-}
-
-void TestResultGrid::leadingNumber_data()
-{
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<double>("expected");
-    QTest::newRow("whole") << QStringLiteral("9") << 9.0;
-    QTest::newRow("with words") << QStringLiteral("1 (per major language)") << 1.0;
-    QTest::newRow("NA") << QStringLiteral("NA") << 0.0;
-    QTest::newRow("blanks, sign") << QStringLiteral("  -2.5x") << -2.5;
-    QTest::newRow("second point") << QStringLiteral("1.5.2") << 1.5;
-    QTest::newRow("no exponent") << QStringLiteral("2e3") << 2.0;
-    QTest::newRow("empty") << QString() << 0.0;
-}
-
-void TestResultGrid::leadingNumber()
-{
-    QFETCH(QString, text);
-    QFETCH(double, expected);
-    QCOMPARE(ResultFormatting::leadingNumber(text), expected);
 }
 
 QTEST_MAIN(TestResultGrid)

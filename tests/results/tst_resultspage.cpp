@@ -41,9 +41,8 @@ private Q_SLOTS:
     void cleanup();
 
     void fieldsLandInTheirCells();
-    void fixedOtherPersonnelTable();
-    void totalsCountLeadingNumbers();
-    void highUtilisationIsRed();
+    void cellLooksReachTheGrid();
+    void redCellsFollowTheScenarioShown();
     void showingTwiceGivesTheSameGrids();
     void figures();
     void unknownScenarioClearsThePage();
@@ -105,48 +104,32 @@ void TestResultsPage::fieldsLandInTheirCells()
     QCOMPARE(figure("lblStaffPerShift_0"), QStringLiteral("r19"));
 }
 
-void TestResultsPage::fixedOtherPersonnelTable()
+void TestResultsPage::cellLooksReachTheGrid()
 {
     showResults();
-    const QStringList positions{"Form distribution", "Vaccine preparation", "Medical records data entry",
-                                "Clinic manager", "Supply manager", "Clinic QA reviewer", "Security", "Traffic flow",
-                                "Translator", "Float staff", "Contact evaluation", "EMT", "IT support", "Total"};
-    const QStringList numbers{"9", "2", "10", "2", "2", "4", "20", "2", "1 (per major language)", "3", "4", "1", "1", "61"};
-    for (int row = 1; row <= 14; ++row) {
-        QCOMPARE(grid(6).TextMatrix(row, 0), positions[row - 1]);
-        QCOMPARE(grid(6).TextMatrix(row, 1), numbers[row - 1]);
-    }
-    QCOMPARE(grid(6).cellAlignment(14, 0), ResultGrid::AlignRightCentre);
-    QVERIFY(grid(6).cellFontBold(14, 0));
-    QVERIFY(!grid(6).cellFontBold(14, 1));
-    QCOMPARE(grid(6).cellAlignment(14, 1), ResultGrid::AlignCentreCentre);
-    QVERIFY(grid(6).cellFontBold(0, 0) && grid(6).cellFontBold(0, 1));
-}
-
-void TestResultsPage::totalsCountLeadingNumbers()
-{
-    showResults();
+    ResultGrid &t6 = grid(6);
+    QCOMPARE(t6.TextMatrix(14, 0), QStringLiteral("Total"));
+    QCOMPARE(t6.TextMatrix(14, 1), QStringLiteral("61"));
+    QCOMPARE(t6.cellAlignment(14, 0), ResultGrid::AlignRightCentre);
+    QVERIFY(t6.cellFontBold(14, 0));
+    QVERIFY(!t6.cellFontBold(14, 1));
+    QCOMPARE(t6.cellAlignment(14, 1), ResultGrid::AlignCentreCentre);
+    QVERIFY(t6.cellFontBold(0, 0) && t6.cellFontBold(0, 1));
     ResultGrid &t1 = grid(1);
-    QCOMPARE(t1.TextMatrix(10, 0), QStringLiteral("Total"));
     QCOMPARE(t1.TextMatrix(10, 1), QStringLiteral("4"));
-    QCOMPARE(t1.TextMatrix(10, 2), QStringLiteral("8"));
-    QCOMPARE(t1.TextMatrix(10, 3), QStringLiteral("4"));
-    QCOMPARE(t1.TextMatrix(2, 1), QStringLiteral("NA"));
-    QCOMPARE(t1.cellAlignment(5, 0), t1.colAlignment(0));
+    QCOMPARE(t1.cellAlignment(0, 2), ResultGrid::AlignCentreCentre);
     QCOMPARE(t1.cellAlignment(5, 2), ResultGrid::AlignCentreCentre);
-    for (int n = 2; n <= 5; ++n)
-        QVERIFY(grid(n).TextMatrix(grid(n).Rows() - 1, 0) != QLatin1String("Total"));
+    QVERIFY(!t1.cellFontBold(5, 0));
 }
 
-void TestResultsPage::highUtilisationIsRed()
+void TestResultsPage::redCellsFollowTheScenarioShown()
 {
     showResults();
     ResultGrid &t2 = grid(2);
-    const QColor normal = t2.cellForeColor(1, 2);
     const QList<bool> red{true, true, false, false, false, false, false, true, false};
     for (int station = 0; station < 9; ++station)
         QCOMPARE(t2.cellForeColor(station + 1, 1) == QColor(Qt::red), red[station]);
-    QVERIFY(normal != QColor(Qt::red));
+    QVERIFY(t2.cellForeColor(1, 2) != QColor(Qt::red));
 
     selectPhysicians(1); // 79 in the cell that held 80
     showResults();

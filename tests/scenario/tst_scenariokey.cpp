@@ -31,7 +31,7 @@ private Q_SLOTS:
     void workedExample();
     void numberCharacters();
     void roundTripsEveryItem();
-    void applyingSetsTheTableRecord();
+    void keyWithoutARowIsStillApplied();
     void keyWithUnknownItemIsRefusedWhole();
 };
 
@@ -47,8 +47,7 @@ void TestScenarioKey::workedExample()
     QCOMPARE(fixture.find<QComboBox>(QStringLiteral("cboResources_3"))->currentText(), QStringLiteral("1"));
     QCOMPARE(fixture.find<QComboBox>(QStringLiteral("cboResources_13"))->currentText(), QStringLiteral("50"));
     QCOMPARE(fixture.find<QComboBox>(QStringLiteral("cboPercentages_3"))->currentText(), QStringLiteral("15%"));
-    QCOMPARE(fixture.table()->Key(), example);
-    QCOMPARE(fixture.table()->getColumn(18), QStringLiteral("1500"));
+    QCOMPARE(fixture.table()->getResultsFor(example)->peopleTreated.text, QStringLiteral("1500"));
 }
 
 void TestScenarioKey::numberCharacters()
@@ -101,16 +100,13 @@ void TestScenarioKey::roundTripsEveryItem()
     }
 }
 
-void TestScenarioKey::applyingSetsTheTableRecord()
+void TestScenarioKey::keyWithoutARowIsStillApplied()
 {
     MainWindowFixture fixture(DataFileWriter::crlf({Row().line(), Row().input(9, "4").input(10, "12").line()}));
     frmMain &window = fixture.window();
-    const QByteArray known("YYYYYYYYY$,%R\"%\"4*");
-    QVERIFY(window.applyScenarioKey(known));
-    QCOMPARE(fixture.table()->Key(), known);
+    QVERIFY(window.applyScenarioKey("YYYYYYYYY$,%R\"%\"4*"));
     // Both values are offered, but no row has this combination.
     QVERIFY(window.applyScenarioKey("YYYYYYYYY#,%R\"%\"4*"));
-    QCOMPARE(fixture.table()->Key(), known);
     QCOMPARE(fixture.find<QLabel>(QStringLiteral("lblSummary_1"))->text(), QStringLiteral("12"));
     QVERIFY(window.isDirty());
 }

@@ -28,9 +28,8 @@ private Q_SLOTS:
     void cataloguesKeepFirstAppearanceAndExactText();
     void getInputValuesOutsideOneToEighteenReturnsNone();
     void lineEndsGiveTheSameFields();
-    void getColumnTurnsOnlyLowerCaseNa();
-    void unknownKeyKeepsPreviousRecord();
-    void getColumnOutsideRecordThrows();
+    void lookupReadsTheWholeRow();
+    void unknownKeyFindsNothing();
     void progressAdvancesForEveryLine();
     void missingFileShowsMessageAndLeavesError();
     void fileWithoutScenarioRowsIsRefused_data();
@@ -107,15 +106,13 @@ void TestClsTable::formsKeysFromInputs()
     row.inputs = inputs;
     clsTable &table = load(DataFileWriter::crlf({row.line()}));
     QVERIFY(table.getResultsFor(key));
-    QCOMPARE(table.Key(), key);
 }
 
 void TestClsTable::firstRowWithAKeyWins()
 {
     clsTable &table = load(DataFileWriter::crlf({Row().result(18, "first").line(),
                                                  Row().input(9, "3.0").result(18, "second").line()}));
-    QVERIFY(table.getResultsFor("YYYYYYYYY#*%R\"%\"4*"));
-    QCOMPARE(table.getColumn(18), QStringLiteral("first"));
+    QCOMPARE(table.getResultsFor("YYYYYYYYY#*%R\"%\"4*")->peopleTreated.text, QStringLiteral("first"));
     QCOMPARE(*table.getInputValues(10), (QStringList{QStringLiteral("3"), QStringLiteral("3.0")}));
 }
 
@@ -167,8 +164,9 @@ void TestClsTable::neighbouringRowsKeepTheirOwnKeys()
         ScenarioKey::Inputs inputs;
         for (int field = 0; field < ScenarioKey::Length; ++field)
             inputs[field] = rows[i][field];
-        QVERIFY2(table.getResultsFor(ScenarioKey::fromInputs(inputs)), qPrintable(QStringLiteral("row %1").arg(i)));
-        QCOMPARE(table.getColumn(18), QStringLiteral("row%1").arg(i));
+        const std::optional<ScenarioRecord> record = table.getResultsFor(ScenarioKey::fromInputs(inputs));
+        QVERIFY2(record, qPrintable(QStringLiteral("row %1").arg(i)));
+        QCOMPARE(record->peopleTreated.text, QStringLiteral("row%1").arg(i));
     }
 }
 
@@ -183,9 +181,9 @@ void TestClsTable::cataloguesKeepFirstAppearanceAndExactText()
     QCOMPARE(*table.getInputValues(2), (QStringList{QStringLiteral("N"), QStringLiteral("Y")}));
     QCOMPARE(*table.getInputValues(13), (QStringList{QStringLiteral("50"), QStringLiteral("300")}));
     QCOMPARE(*table.getInputValues(1), QStringList{QStringLiteral("Y")});
-    // " 5" forms the same key character as "5"; the 300 row's key is a byte short.
+    // " 5" forms the same key character as "5", and the first row with it wins; the 300
+    // row's key is a byte short.
     QVERIFY(table.getResultsFor("YYYYYYYYY%*%R\"%\"4*"));
-    QCOMPARE(table.getColumn(9), QStringLiteral(" 5"));
     QVERIFY(!table.getResultsFor("YYYYYYYYY%*%\xff\"%\"4*"));
 }
 
@@ -205,43 +203,23 @@ void TestClsTable::lineEndsGiveTheSameFields()
     for (const QByteArray &content : {a + "\r\n" + b + "\r\n", a + "\r" + b + "\r", a + "\n" + b + "\n", a + "\r\n" + b}) {
         init();
         clsTable &table = load(content);
-        QVERIFY(table.getResultsFor("YYYYYYYYY#*%R\"%\"4*"));
-        QCOMPARE(table.getColumn(136), QStringLiteral("last"));
-        QVERIFY(table.getResultsFor("YYYYYYYYY$*%R\"%\"4*"));
-        QCOMPARE(table.getColumn(136), QStringLiteral("end"));
+        QCOMPARE(table.getResultsFor("YYYYYYYYY#*%R\"%\"4*")->stations[8].minutes.text, QStringLiteral("last"));
+        QCOMPARE(table.getResultsFor("YYYYYYYYY$*%R\"%\"4*")->stations[8].minutes.text, QStringLiteral("end"));
     }
 }
 
-void TestClsTable::getColumnTurnsOnlyLowerCaseNa()
+void TestClsTable::lookupReadsTheWholeRow()
 {
-    clsTable &table = load(DataFileWriter::crlf(
-        {Row().result(20, "na").result(21, "NA").result(22, "Na").result(23, "nan").result(24, "").line()}));
-    QVERIFY(table.getResultsFor(table.keyIndex().size() == 1 ? QByteArray("YYYYYYYYY#*%R\"%\"4*") : QByteArray()));
-    QCOMPARE(table.getColumn(20), QStringLiteral("NA"));
-    QCOMPARE(table.getColumn(21), QStringLiteral("NA"));
-    QCOMPARE(table.getColumn(22), QStringLiteral("Na"));
-    QCOMPARE(table.getColumn(23), QStringLiteral("nan"));
-    QCOMPARE(table.getColumn(24), QString());
-    QCOMPARE(table.getColumn(0), QStringLiteral("Y"));
+    const QByteArray row = Row().result(20, "na").result(128, "4.5").line();
+    clsTable &table = load(DataFileWriter::crlf({row}));
+    QCOMPARE(table.getResultsFor("YYYYYYYYY#*%R\"%\"4*"), ScenarioRecord::fromFields(row.split(',')));
 }
 
-void TestClsTable::unknownKeyKeepsPreviousRecord()
-{
-    clsTable &table = load(DataFileWriter::crlf({Row().result(18, "1200").line()}));
-    QCOMPARE(table.Key(), QByteArray());
-    QVERIFY(table.getResultsFor("YYYYYYYYY#*%R\"%\"4*"));
-    QVERIFY(!table.getResultsFor("NNNNNNNNN#*%R\"%\"4*"));
-    QCOMPARE(table.Key(), QByteArray("YYYYYYYYY#*%R\"%\"4*"));
-    QCOMPARE(table.getColumn(18), QStringLiteral("1200"));
-}
-
-void TestClsTable::getColumnOutsideRecordThrows()
+void TestClsTable::unknownKeyFindsNothing()
 {
     clsTable &table = load(DataFileWriter::crlf({Row().line()}));
-    QVERIFY_THROWS_EXCEPTION(std::out_of_range, table.getColumn(0));
-    QVERIFY(table.getResultsFor("YYYYYYYYY#*%R\"%\"4*"));
-    QVERIFY_THROWS_EXCEPTION(std::out_of_range, table.getColumn(137));
-    QVERIFY_THROWS_EXCEPTION(std::out_of_range, table.getColumn(-1));
+    QCOMPARE(table.getResultsFor("NNNNNNNNN#*%R\"%\"4*"), std::nullopt);
+    QCOMPARE(table.getResultsFor(QByteArray()), std::nullopt);
 }
 
 void TestClsTable::progressAdvancesForEveryLine()
@@ -307,7 +285,6 @@ void TestClsTable::byteOrderMarkIsNoPartOfTheFirstRow()
 {
     clsTable &table = load("\xEF\xBB\xBF" + DataFileWriter::crlf({Row().line(), Row().input(9, "4").line()}));
     QVERIFY(table.getResultsFor("YYYYYYYYY#*%R\"%\"4*"));
-    QCOMPARE(table.getColumn(0), QStringLiteral("Y"));
     QCOMPARE(*table.getInputValues(1), QStringList{QStringLiteral("Y")});
     QCOMPARE(table.getInputValues(10)->first(), QStringLiteral("3"));
 }
@@ -332,7 +309,6 @@ void TestClsTable::replacedFileIsReportedNotMisread()
     DataFileWriter::write(*m_dir, QStringLiteral("Rostrel.csv"),
                           DataFileWriter::crlf({Row().input(9, "5").line(), Row().input(9, "6").line()}));
     QVERIFY_THROWS_EXCEPTION(DataFileError, table.getResultsFor("YYYYYYYYY#*%R\"%\"4*"));
-    QCOMPARE(table.Key(), QByteArray());
 
     QVERIFY(QFile::remove(path));
     QVERIFY_THROWS_EXCEPTION(DataFileError, table.getResultsFor("YYYYYYYYY$*%R\"%\"4*"));
@@ -349,8 +325,9 @@ void TestClsTable::hostileLinesNeitherCrashNorIndex()
     const QByteArray hugeRow = Row().result(100, QByteArray(LineReader::MaxLineLength, 'z')).line();
     const QByteArray withNul = Row().result(50, QByteArray("a\0b", 3)).input(9, "7").line();
     clsTable &table = load(junk + "\r\n" + hugeRow + "\r\n" + withNul + "\r\n" + Row().line());
-    QVERIFY(table.getResultsFor("YYYYYYYYY'*%R\"%\"4*"));
-    QCOMPARE(table.getColumn(50), QString::fromLatin1("a\0b", 3));
+    const std::optional<ScenarioRecord> withNulRecord = table.getResultsFor("YYYYYYYYY'*%R\"%\"4*");
+    QVERIFY(withNulRecord);
+    QCOMPARE(withNulRecord->stations[3].staff[0].utilisationPercent.text, QString::fromLatin1("a\0b", 3));
     QVERIFY(table.getResultsFor("YYYYYYYYY#*%R\"%\"4*"));
     QCOMPARE(table.keyIndex().size(), 2);
 }
