@@ -12,8 +12,6 @@ struct ResultCell
     bool bold = false;
     // A utilisation so high that the staff need frequent breaks.
     bool highlighted = false;
-
-    bool operator==(const ResultCell &) const = default;
 };
 
 using ResultRow = QList<ResultCell>;

@@ -10,8 +10,7 @@
 // medical screening, physician evaluation, vaccination, witness, exit review.
 inline constexpr int StationCount = 9;
 
-// The three kinds of staff in the order of the result tables' columns.
-enum class StaffType { Physicians, Nurses, OtherStaff };
+// Physicians, nurses and other staff, in the order of the result tables' columns.
 inline constexpr int StaffTypeCount = 3;
 
 // What one kind of staff does at one station in the scenario.
@@ -28,11 +27,10 @@ struct StaffResults
 
 struct StationResults
 {
+    // Physicians, nurses, other staff.
     std::array<StaffResults, StaffTypeCount> staff;
     // Average time a family spends at the station.
     ResultValue minutes;
-
-    const StaffResults &of(StaffType type) const { return staff[std::size_t(type)]; }
 
     bool operator==(const StationResults &) const = default;
 };

@@ -7,6 +7,11 @@ using DataFileWriter::Row;
 
 namespace {
 
+// Indexes of the staff types.
+constexpr int Physicians = 0;
+constexpr int Nurses = 1;
+constexpr int OtherStaff = 2;
+
 ScenarioRecord recordOf(const Row &row)
 {
     return ScenarioRecord::fromFields(row.line().split(','));
@@ -29,7 +34,7 @@ void TestScenarioRecord::fieldsLandInTheirPlaces()
 {
     // Every result field of the row holds "r<its number>".
     const ScenarioRecord record = recordOf(Row());
-    const auto staff = [&record](int station, StaffType type) { return record.stations[station].of(type); };
+    const auto staff = [&record](int station, int type) { return record.stations[station].staff[type]; };
     const struct
     {
         const char *what;
@@ -38,17 +43,17 @@ void TestScenarioRecord::fieldsLandInTheirPlaces()
     } places[]{
         {"people treated", record.peopleTreated.text, 18},
         {"staff used", record.staffUsed.text, 19},
-        {"physicians placed at triage", staff(0, StaffType::Physicians).placed.text, 20},
-        {"nurses placed at referral", staff(3, StaffType::Nurses).placed.text, 32},
-        {"other staff placed at exit review", staff(8, StaffType::OtherStaff).placed.text, 46},
-        {"physicians busy at triage", staff(0, StaffType::Physicians).utilisationPercent.text, 47},
-        {"other staff busy at exit review", staff(8, StaffType::OtherStaff).utilisationPercent.text, 73},
+        {"physicians placed at triage", staff(0, Physicians).placed.text, 20},
+        {"nurses placed at referral", staff(3, Nurses).placed.text, 32},
+        {"other staff placed at exit review", staff(8, OtherStaff).placed.text, 46},
+        {"physicians busy at triage", staff(0, Physicians).utilisationPercent.text, 47},
+        {"other staff busy at exit review", staff(8, OtherStaff).utilisationPercent.text, 73},
         // The file gives adding one before removing one.
-        {"adding a physician at triage", staff(0, StaffType::Physicians).impactOfAddingOne.text, 74},
-        {"adding other staff at exit review", staff(8, StaffType::OtherStaff).impactOfAddingOne.text, 100},
-        {"removing a physician at triage", staff(0, StaffType::Physicians).impactOfRemovingOne.text, 101},
-        {"removing a nurse at the vaccinators", staff(6, StaffType::Nurses).impactOfRemovingOne.text, 116},
-        {"removing other staff at exit review", staff(8, StaffType::OtherStaff).impactOfRemovingOne.text, 127},
+        {"adding a physician at triage", staff(0, Physicians).impactOfAddingOne.text, 74},
+        {"adding other staff at exit review", staff(8, OtherStaff).impactOfAddingOne.text, 100},
+        {"removing a physician at triage", staff(0, Physicians).impactOfRemovingOne.text, 101},
+        {"removing a nurse at the vaccinators", staff(6, Nurses).impactOfRemovingOne.text, 116},
+        {"removing other staff at exit review", staff(8, OtherStaff).impactOfRemovingOne.text, 127},
         {"minutes at triage", record.stations[0].minutes.text, 128},
         {"minutes at exit review", record.stations[8].minutes.text, 136},
     };
@@ -84,7 +89,7 @@ void TestScenarioRecord::readsEachText()
     QFETCH(QString, text);
     QFETCH(bool, applies);
     QFETCH(double, number);
-    const ResultValue value = recordOf(Row().result(56, field)).stations[0].of(StaffType::Nurses).utilisationPercent;
+    const ResultValue value = recordOf(Row().result(56, field)).stations[0].staff[Nurses].utilisationPercent;
     QCOMPARE(value.text, text);
     QCOMPARE(value.number, applies ? std::optional<double>(number) : std::nullopt);
 }
