@@ -14,8 +14,8 @@ public:
         ++messagesShown;
         return Answer::Ok;
     }
-    QString getOpenFileName(const QString &, const QString &) override { return {}; }
-    QString getSaveFileName(const QString &, const QString &) override { return {}; }
+    QString getOpenFileName(const FileChoice &) override { return {}; }
+    QString getSaveFileName(const FileChoice &) override { return {}; }
     bool showPrintDialog(QPrinter &, const QString &) override { return false; }
     void beep() override {}
     bool startProgram(const QString &) override { return false; }

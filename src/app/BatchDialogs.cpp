@@ -11,12 +11,12 @@ Dialogs::Answer BatchDialogs::showMessage(const Message &message)
     return message.buttons == Buttons::YesNo ? Answer::No : Answer::Ok;
 }
 
-QString BatchDialogs::getOpenFileName(const QString &, const QString &)
+QString BatchDialogs::getOpenFileName(const FileChoice &)
 {
     return std::exchange(m_fileToOpen, QString());
 }
 
-QString BatchDialogs::getSaveFileName(const QString &, const QString &)
+QString BatchDialogs::getSaveFileName(const FileChoice &)
 {
     return {};
 }

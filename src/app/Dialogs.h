@@ -21,12 +21,22 @@ public:
         Buttons buttons = Buttons::Ok;
     };
 
+    struct FileChoice
+    {
+        QString title;
+        // "description|pattern"
+        QString filter;
+        // Added by the dialog to a name typed without an extension, so that the file is
+        // listed again under the same filter.
+        QString defaultSuffix;
+    };
+
     virtual ~Dialogs() = default;
 
     virtual Answer showMessage(const Message &message) = 0;
-    // Filters read "description|pattern"; an empty result means the user cancelled.
-    virtual QString getOpenFileName(const QString &title, const QString &filter) = 0;
-    virtual QString getSaveFileName(const QString &title, const QString &filter) = 0;
+    // An empty result means the user cancelled.
+    virtual QString getOpenFileName(const FileChoice &choice) = 0;
+    virtual QString getSaveFileName(const FileChoice &choice) = 0;
     // True when the user confirmed; the printer then carries the chosen settings.
     virtual bool showPrintDialog(QPrinter &printer, const QString &title) = 0;
     virtual void beep() = 0;

@@ -33,6 +33,17 @@ QMessageBox::Icon qtIcon(Dialogs::Icon icon)
     return QMessageBox::NoIcon;
 }
 
+QString chooseFile(const Dialogs::FileChoice &choice, QFileDialog::AcceptMode mode)
+{
+    QFileDialog dialog(QApplication::activeWindow(), choice.title, QString(), qtFilter(choice.filter));
+    dialog.setAcceptMode(mode);
+    dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(choice.defaultSuffix);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
+
 } // namespace
 
 Dialogs::Answer QtDialogs::showMessage(const Message &message)
@@ -47,14 +58,14 @@ Dialogs::Answer QtDialogs::showMessage(const Message &message)
     return answer == QMessageBox::Yes ? Answer::Yes : Answer::No;
 }
 
-QString QtDialogs::getOpenFileName(const QString &title, const QString &filter)
+QString QtDialogs::getOpenFileName(const FileChoice &choice)
 {
-    return QFileDialog::getOpenFileName(QApplication::activeWindow(), title, QString(), qtFilter(filter));
+    return chooseFile(choice, QFileDialog::AcceptOpen);
 }
 
-QString QtDialogs::getSaveFileName(const QString &title, const QString &filter)
+QString QtDialogs::getSaveFileName(const FileChoice &choice)
 {
-    return QFileDialog::getSaveFileName(QApplication::activeWindow(), title, QString(), qtFilter(filter));
+    return chooseFile(choice, QFileDialog::AcceptSave);
 }
 
 bool QtDialogs::showPrintDialog(QPrinter &printer, const QString &title)

@@ -7,8 +7,8 @@ class QtDialogs final : public Dialogs
 {
 public:
     Answer showMessage(const Message &message) override;
-    QString getOpenFileName(const QString &title, const QString &filter) override;
-    QString getSaveFileName(const QString &title, const QString &filter) override;
+    QString getOpenFileName(const FileChoice &choice) override;
+    QString getSaveFileName(const FileChoice &choice) override;
     bool showPrintDialog(QPrinter &printer, const QString &title) override;
     void beep() override;
     bool startProgram(const QString &path) override;

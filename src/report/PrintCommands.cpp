@@ -40,8 +40,8 @@ void PrintCommands::print()
 
 void PrintCommands::exportPdf()
 {
-    const QString path = m_dialogs.getSaveFileName(QStringLiteral("Export Report as PDF"),
-                                                   QStringLiteral("PDF Document (*.pdf)|*.pdf"));
+    const QString path = m_dialogs.getSaveFileName(
+        {QStringLiteral("Export Report as PDF"), QStringLiteral("PDF Document (*.pdf)|*.pdf")});
     if (path.isEmpty())
         return;
     const QString failure = writePdf(path);

@@ -10,6 +10,13 @@
 
 namespace {
 
+// Both dialogs filter on *.RSC: a name typed without an extension gets it, or the saved file
+// would not be listed when the scenario is opened again.
+Dialogs::FileChoice scenarioFileChoice(const QString &title, const QString &description)
+{
+    return {title, description + QStringLiteral(" (*.RSC)|*.RSC"), QStringLiteral("RSC")};
+}
+
 QString fileNameOnly(const QString &path)
 {
     // Cut at the last folder separator of the platform (and at "\" wherever it appears).
@@ -56,7 +63,7 @@ void ScenarioCommands::fileOpen()
     if (m_window.isDirty())
         promptSaveChanges();
     const QString path =
-        m_dialogs.getOpenFileName(QStringLiteral("Open"), QStringLiteral("Rostrel Scenarios (*.RSC)|*.RSC"));
+        m_dialogs.getOpenFileName(scenarioFileChoice(QStringLiteral("Open"), QStringLiteral("Rostrel Scenarios")));
     if (path.isEmpty() || !isNormalFile(path))
         return;
 
@@ -109,7 +116,7 @@ void ScenarioCommands::fileSave()
 void ScenarioCommands::fileSaveAs()
 {
     const QString path =
-        m_dialogs.getSaveFileName(QStringLiteral("Save As"), QStringLiteral("Rostrel Scenario (*.RSC)|*.RSC"));
+        m_dialogs.getSaveFileName(scenarioFileChoice(QStringLiteral("Save As"), QStringLiteral("Rostrel Scenario")));
     if (path.isEmpty())
         return;
     // The scenario belongs to the new file only once that file holds it.

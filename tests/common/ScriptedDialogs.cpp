@@ -8,15 +8,15 @@ Dialogs::Answer ScriptedDialogs::showMessage(const Message &message)
     return message.buttons == Buttons::YesNo ? Answer::No : Answer::Ok;
 }
 
-QString ScriptedDialogs::getOpenFileName(const QString &title, const QString &filter)
+QString ScriptedDialogs::getOpenFileName(const FileChoice &choice)
 {
-    openRequests.append({title, filter});
+    openRequests.append(choice);
     return nextOpenNames.isEmpty() ? QString() : nextOpenNames.dequeue();
 }
 
-QString ScriptedDialogs::getSaveFileName(const QString &title, const QString &filter)
+QString ScriptedDialogs::getSaveFileName(const FileChoice &choice)
 {
-    saveRequests.append({title, filter});
+    saveRequests.append(choice);
     return nextSaveNames.isEmpty() ? QString() : nextSaveNames.dequeue();
 }
 

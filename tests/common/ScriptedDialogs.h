@@ -12,11 +12,7 @@
 class ScriptedDialogs final : public Dialogs
 {
 public:
-    struct FileRequest
-    {
-        QString title;
-        QString filter;
-    };
+    using FileRequest = FileChoice;
 
     QList<Message> messages;
     QList<FileRequest> openRequests;
@@ -34,8 +30,8 @@ public:
     std::function<void(QPrinter &)> choosePrinter;
 
     Answer showMessage(const Message &message) override;
-    QString getOpenFileName(const QString &title, const QString &filter) override;
-    QString getSaveFileName(const QString &title, const QString &filter) override;
+    QString getOpenFileName(const FileChoice &choice) override;
+    QString getSaveFileName(const FileChoice &choice) override;
     bool showPrintDialog(QPrinter &printer, const QString &title) override;
     void beep() override;
     bool startProgram(const QString &path) override;

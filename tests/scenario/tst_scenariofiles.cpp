@@ -72,6 +72,8 @@ void TestScenarioFiles::saveAsAfterNewWritesTwentyBytes()
     QCOMPARE(dialogs().saveRequests.size(), 1);
     QCOMPARE(dialogs().saveRequests[0].title, QStringLiteral("Save As"));
     QCOMPARE(dialogs().saveRequests[0].filter, QStringLiteral("Rostrel Scenario (*.RSC)|*.RSC"));
+    // A name typed without an extension must come back listed by Open's filter.
+    QCOMPARE(dialogs().saveRequests[0].defaultSuffix, QStringLiteral("RSC"));
     QCOMPARE(dialogs().messages.last().text, QStringLiteral("The scenario was saved to the file: plan.RSC"));
     QCOMPARE(m_fixture->window().scenarioPath(), path(QStringLiteral("plan.RSC")));
     QVERIFY(!m_fixture->window().isDirty());
@@ -118,6 +120,7 @@ void TestScenarioFiles::openAppliesTheLastLine()
     trigger("mnuFileOpen");
     QCOMPARE(dialogs().openRequests[0].title, QStringLiteral("Open"));
     QCOMPARE(dialogs().openRequests[0].filter, QStringLiteral("Rostrel Scenarios (*.RSC)|*.RSC"));
+    QCOMPARE(dialogs().openRequests[0].defaultSuffix, QStringLiteral("RSC"));
     QCOMPARE(m_fixture->window().buildScenarioKey(), OtherKey);
     QCOMPARE(dialogs().beeps, 1);
     QVERIFY(dialogs().messages.isEmpty());
