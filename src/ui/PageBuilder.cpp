@@ -1,5 +1,6 @@
 #include "PageBuilder.h"
 
+#include "EntryList.h"
 #include "SvgPicture.h"
 #include "Twips.h"
 
@@ -31,7 +32,7 @@ QLabel *PageBuilder::label(const QString &name, const QString &caption, double l
 
 QComboBox *PageBuilder::dropDown(const QString &name, double left, double top, double width)
 {
-    auto *list = new QComboBox(m_container);
+    auto *list = new EntryList(m_container);
     list->setObjectName(name);
     list->setEditable(false);
     Twips::place(list, left, top, width, DropDownHeight);

@@ -116,6 +116,17 @@ void frmMain::createActions()
     m_mnuHelpAbout = action("mnuHelpAbout", "&About ");
 
     connect(m_mnuFileExit, &QAction::triggered, this, &QWidget::close);
+
+    // The keys that turn pages in tabbed programs; taken here, before a focused list could
+    // read Ctrl+PgDn as a new staff count.
+    QAction *nextPage = action("actNextPage", "Next page");
+    nextPage->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::Key_PageDown)});
+    QAction *previousPage = action("actPreviousPage", "Previous page");
+    previousPage->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab),
+                                QKeySequence(Qt::CTRL | Qt::Key_PageUp)});
+    addActions({nextPage, previousPage});
+    connect(nextPage, &QAction::triggered, this, [this] { turnPage(1); });
+    connect(previousPage, &QAction::triggered, this, [this] { turnPage(-1); });
 }
 
 void frmMain::createMenus()

@@ -85,6 +85,8 @@ private:
     void pageSwitch(int selected);
     void resultTabSwitch(int selected);
     void nextPage();
+    // Selects the page `step` tabs on, round from the last page to the first and back.
+    void turnPage(int step);
     void applyHelpContext(int context);
     QAction *toolButton(const QString &key) const;
     // Pixel offset of the form's client area (where the toolbar starts) to the central area.

@@ -107,6 +107,12 @@ void frmMain::nextPage()
         m_btnNext->hide();
 }
 
+void frmMain::turnPage(int step)
+{
+    const int count = m_tabs->count();
+    m_tabs->select((m_tabs->selectedIndex() + step + count) % count);
+}
+
 void frmMain::applyHelpContext(int context)
 {
     toolButton(QStringLiteral("Help"))->setProperty("tag", m_helpIds.helpIds[context]);

@@ -4,11 +4,14 @@
 #include "ui/TabStrip.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QStyle>
 #include <QStyleOptionComboBox>
+#include <QTabBar>
 #include <QTest>
+#include <QWheelEvent>
 
 using DataFileWriter::Row;
 
@@ -25,8 +28,24 @@ private Q_SLOTS:
     void resetUndoesChanges();
     void hugeClinicTotalsDoNotWrap();
     void listsShowTheirLongestItemWhole();
+    void wheelChangesOnlyTheFocusedList();
+    void pageKeysTurnPagesNotTheFocusedList_data();
+    void pageKeysTurnPagesNotTheFocusedList();
 
 private:
+    static void showActive(frmMain &window)
+    {
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+    }
+    static void turnWheelOver(QComboBox *list)
+    {
+        const QPointF centre = QRectF(list->rect()).center();
+        QWheelEvent turn(centre, list->mapToGlobal(centre), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                         Qt::NoScrollPhase, false);
+        QApplication::sendEvent(list, &turn);
+    }
     static QComboBox *list(const MainWindowFixture &fixture, const char *name, int index)
     {
         return fixture.find<QComboBox>(QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(index));
@@ -172,6 +191,63 @@ void TestEntryPages::listsShowTheirLongestItemWhole()
             QVERIFY2(textArea.width() >= list->fontMetrics().horizontalAdvance(list->itemText(item)),
                      qPrintable(list->objectName() + QLatin1Char(' ') + list->itemText(item)));
     }
+}
+
+void TestEntryPages::wheelChangesOnlyTheFocusedList()
+{
+    MainWindowFixture fixture(
+        DataFileWriter::crlf({Row().line(), Row().input(10, "21").line(), Row().input(10, "22").line()}));
+    showActive(fixture.window());
+    QComboBox *nurses = list(fixture, "cboResources", 1);
+    fixture.find<TabStrip>(QStringLiteral("Tabs"))->tabBar()->setFocus();
+
+    // Scrolling the page past a list is no choice of a staff count.
+    turnWheelOver(nurses);
+    QCOMPARE(nurses->currentIndex(), 0);
+    QVERIFY(!nurses->hasFocus());
+    QVERIFY(!fixture.window().isDirty());
+
+    nurses->setFocus();
+    QTRY_VERIFY(nurses->hasFocus());
+    turnWheelOver(nurses);
+    QCOMPARE(nurses->currentIndex(), 1);
+    QVERIFY(fixture.window().isDirty());
+}
+
+void TestEntryPages::pageKeysTurnPagesNotTheFocusedList_data()
+{
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("focusedList"); // a cboResources list on that page
+    QTest::addColumn<QKeyCombination>("keys");
+    QTest::addColumn<int>("page");
+    QTest::newRow("Ctrl+PgDn") << 1 << 11 << QKeyCombination(Qt::CTRL, Qt::Key_PageDown) << 2;
+    QTest::newRow("Ctrl+Tab") << 1 << 11 << QKeyCombination(Qt::CTRL, Qt::Key_Tab) << 2;
+    QTest::newRow("Ctrl+PgUp") << 1 << 11 << QKeyCombination(Qt::CTRL, Qt::Key_PageUp) << 0;
+    // Shift+Tab reaches the program as Backtab.
+    QTest::newRow("Ctrl+Shift+Tab") << 1 << 11 << QKeyCombination(Qt::CTRL | Qt::SHIFT, Qt::Key_Backtab) << 0;
+    QTest::newRow("Ctrl+PgUp round to the results") << 0 << 1 << QKeyCombination(Qt::CTRL, Qt::Key_PageUp) << 4;
+}
+
+void TestEntryPages::pageKeysTurnPagesNotTheFocusedList()
+{
+    QFETCH(int, from);
+    QFETCH(int, focusedList);
+    QFETCH(QKeyCombination, keys);
+    QFETCH(int, page);
+    MainWindowFixture fixture(
+        DataFileWriter::crlf({Row().line(), Row().input(7, "N").input(10, "21").line()}));
+    showActive(fixture.window());
+    auto *tabs = fixture.find<TabStrip>(QStringLiteral("Tabs"));
+    tabs->select(from);
+    QComboBox *focused = list(fixture, "cboResources", focusedList);
+    QVERIFY(focused->isEnabled());
+    focused->setFocus();
+    QTRY_VERIFY(focused->hasFocus());
+
+    QTest::keyClick(focused, keys.key(), keys.keyboardModifiers());
+    QCOMPARE(tabs->selectedIndex(), page);
+    QCOMPARE(focused->currentIndex(), 0);
+    QVERIFY(!fixture.window().isDirty());
 }
 
 QTEST_MAIN(TestEntryPages)
