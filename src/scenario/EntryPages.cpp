@@ -20,6 +20,14 @@ constexpr std::array<int, 5> NumberResources{0, 1, 2, EntryControls::RoomSizeInd
 constexpr std::array<int, 5> EnabledResources{0, 1, 2, 5, 11};
 constexpr std::array<int, 1> EnabledPercentages{2};
 
+// A greyed list says why it cannot be changed, and where the data set it follows is made.
+void lock(QComboBox *list)
+{
+    list->setEnabled(false);
+    list->setToolTip(
+        QStringLiteral("Fixed by the data set in use; see \u201CAbout the model\u201D in Help \u203A Contents"));
+}
+
 QString yesNo(const QString &flag)
 {
     return flag == QLatin1String("Y") ? QStringLiteral("Yes") : QStringLiteral("No");
@@ -103,13 +111,13 @@ void EntryPages::selectDefaults()
         if (m_controls.cboResources[i]->count() > 0)
             select(m_controls.cboResources[i], 0);
         if (newResourceMask[i] != 1)
-            m_controls.cboResources[i]->setEnabled(false);
+            lock(m_controls.cboResources[i]);
     }
     for (int i = 0; i < EntryControls::PercentageCount; ++i) {
         if (m_controls.cboPercentages[i]->count() > 0)
             select(m_controls.cboPercentages[i], 0);
         if (newPercentMask[i] != 1)
-            m_controls.cboPercentages[i]->setEnabled(false);
+            lock(m_controls.cboPercentages[i]);
     }
 }
 

@@ -28,6 +28,7 @@ private Q_SLOTS:
     void resetUndoesChanges();
     void hugeClinicTotalsDoNotWrap();
     void listsShowTheirLongestItemWhole();
+    void lockedListsSayWhy();
     void wheelChangesOnlyTheFocusedList();
     void pageKeysTurnPagesNotTheFocusedList_data();
     void pageKeysTurnPagesNotTheFocusedList();
@@ -190,6 +191,20 @@ void TestEntryPages::listsShowTheirLongestItemWhole()
         for (int item = 0; item < list->count(); ++item)
             QVERIFY2(textArea.width() >= list->fontMetrics().horizontalAdvance(list->itemText(item)),
                      qPrintable(list->objectName() + QLatin1Char(' ') + list->itemText(item)));
+    }
+}
+
+void TestEntryPages::lockedListsSayWhy()
+{
+    MainWindowFixture fixture(DataFileWriter::crlf({Row().line(), Row().input(9, "4").input(13, "3").line()}));
+    for (QComboBox *list : fixture.window().findChildren<QComboBox *>()) {
+        const QString why = list->toolTip();
+        if (list->isEnabled()) {
+            QVERIFY2(why.isEmpty(), qPrintable(list->objectName()));
+        } else {
+            QVERIFY2(why.startsWith(QLatin1String("Fixed by the data set in use")), qPrintable(list->objectName()));
+            QVERIFY2(why.contains(QLatin1String("About the model")), qPrintable(list->objectName()));
+        }
     }
 }
 
