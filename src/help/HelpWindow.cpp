@@ -4,6 +4,7 @@
 #include "HelpCollection.h"
 
 #include <QHBoxLayout>
+#include <QHelpContentItem>
 #include <QHelpContentModel>
 #include <QHelpContentWidget>
 #include <QHelpEngine>
@@ -49,6 +50,11 @@ HelpWindow::HelpWindow(const QString &collectionFile, QWidget *owner)
 
     connect(m_contents, &QHelpContentWidget::linkActivated, m_browser,
             [this](const QUrl &url) { m_browser->setSource(url); });
+    // One click on an entry opens its topic, as in other help viewers; Enter still does too.
+    connect(m_contents, &QHelpContentWidget::clicked, m_browser, [this](const QModelIndex &entry) {
+        if (const QHelpContentItem *item = m_engine->contentModel()->contentItemAt(entry))
+            m_browser->setSource(item->url());
+    });
     connect(m_browser, &QTextBrowser::sourceChanged, this, &HelpWindow::selectInContents);
     // The contents are read in the background; the page shown before they arrive gets its
     // entry selected when they do.

@@ -47,6 +47,7 @@ private Q_SLOTS:
     void newHintReplacesTheOpenOne();
     void hintTextIsShownAsWritten();
     void contentsStartAtTheHomePage();
+    void oneClickOnAnEntryOpensItsTopic();
     void searchFindsTopics();
     void searchWorksInAReadOnlyInstallation();
     void missingOrBrokenHelpIsAnError_data();
@@ -260,6 +261,22 @@ void TestHelpViewer::contentsStartAtTheHomePage()
     QVERIFY(!m_viewer->showContents());
     QCOMPARE(browser()->documentTitle(), QStringLiteral("Staff Utilization"));
     QCOMPARE(contents->currentIndex().data().toString(), QStringLiteral("Staff Utilization"));
+}
+
+void TestHelpViewer::oneClickOnAnEntryOpensItsTopic()
+{
+    QVERIFY(!m_viewer->showContents());
+    auto *contents = helpWindow()->findChild<QHelpContentWidget *>(QStringLiteral("helpContents"));
+    QTRY_VERIFY(contents->currentIndex().isValid());
+    contents->expandAll();
+    const QModelIndexList found = contents->model()->match(contents->model()->index(0, 0), Qt::DisplayRole,
+                                                           QStringLiteral("Staff Utilization"), 1,
+                                                           Qt::MatchExactly | Qt::MatchRecursive);
+    QCOMPARE(found.size(), 1);
+    contents->scrollTo(found[0]);
+
+    QTest::mouseClick(contents->viewport(), Qt::LeftButton, {}, contents->visualRect(found[0]).center());
+    QCOMPARE(browser()->documentTitle(), QStringLiteral("Staff Utilization"));
 }
 
 void TestHelpViewer::searchFindsTopics()
