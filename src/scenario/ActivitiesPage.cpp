@@ -38,8 +38,9 @@ void buildActivities(QWidget *page, EntryControls &controls)
         {"Label32", "Medical Form Helper", 150, 4050, 1515, 465, 7, 720, 4290},
         {"Label7_0", "Medical screener:", 270, 4860, 1395, 225, 8, 720, 5160},
         {"Label9_0", "Physician evaluator:", 5910, 1950, 825, 495, 9, 5940, 2400},
-        {"Label11_0", "Vaccinator:", 5850, 3750, 885, 195, 10, 6000, 3960},
-        {"Label12_0", "Witness:", 5940, 4500, 885, 285, 11, 6000, 4740},
+        // Level with their labels rather than indented: the lists keep clear of Next Page.
+        {"Label11_0", "Vaccinator:", 5850, 3750, 885, 195, 10, 5850, 3960},
+        {"Label12_0", "Witness:", 5940, 4500, 885, 285, 11, 5850, 4740},
         {"Label13_0", "Exit review personnel:", 3990, 5400, 1275, 375, 12, 4920, 5460},
         {"Label9_2", "Size of orientation room:", 5370, 600, 1455, 375, 13, 5940, 900},
     };

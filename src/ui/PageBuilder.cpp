@@ -70,13 +70,21 @@ SvgPicture *PageBuilder::picture(const QString &name, const QString &resource, d
 void PageBuilder::fitCaption(QLabel *label)
 {
     // The designs were measured in a narrower face; a caption meant for one line that comes
-    // out a few pixels wider keeps its line and takes the room it needs instead of wrapping.
+    // out a few pixels wider keeps its line and takes the room it needs instead of wrapping,
+    // and one meant to wrap takes the width of its longest word and grows downwards until its
+    // last line shows whole.
     const QFontMetrics metrics(label->font());
     const bool oneLine = label->height() < 2 * metrics.lineSpacing();
     label->setWordWrap(!oneLine);
-    if (oneLine)
+    if (oneLine) {
         label->resize(std::max(label->width(), metrics.horizontalAdvance(label->text()) + 1),
                       std::max(label->height(), metrics.height()));
+        return;
+    }
+    int width = label->width();
+    for (const QString &word : label->text().split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        width = std::max(width, metrics.horizontalAdvance(word) + 1);
+    label->resize(width, std::max(label->height(), label->heightForWidth(width)));
 }
 
 void PageBuilder::setBackground(QWidget *widget, const QColor &colour)
