@@ -3,6 +3,9 @@
 #include "PrintSurface.h"
 #include "results/ResultGrid.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace GridPrinting {
 
 int printLength(const QString &gridName)
@@ -31,6 +34,43 @@ double printerColWidth(const PrintSurface &printer, const ResultGrid &grid, int 
     return (grid.ColWidth(col) + 2) / printer.twipsPerPixelX();
 }
 
+namespace {
+
+// Where a cell's text starts, from the cell's left edge; the room after a text matches the
+// smaller inset.
+constexpr double HeaderInset = 70;
+constexpr double ValueInset = 160;
+
+double insetOf(int row, int col)
+{
+    return row > 0 && col > 0 ? ValueInset : HeaderInset;
+}
+
+bool isBoldCell(const ResultGrid &grid, int row, const QString &text)
+{
+    return row == 0 || (row == grid.Rows() - 1 && text == QLatin1String("Total"));
+}
+
+// The designed column widths were measured in a narrower face than the one that prints: a
+// column takes the room its widest text needs, so that no text runs into the next cell.
+std::vector<double> printedWidths(PrintSurface &printer, const ResultGrid &grid)
+{
+    std::vector<double> widths;
+    for (int col = 0; col < grid.Cols(); ++col) {
+        double width = printerColWidth(printer, grid, col);
+        for (int row = 0; row < grid.Rows(); ++row) {
+            const QString text = grid.TextMatrix(row, col);
+            printer.setFontBold(isBoldCell(grid, row, text));
+            width = std::max(width, insetOf(row, col) + printer.textWidth(text) + HeaderInset);
+        }
+        widths.push_back(width);
+    }
+    printer.setFontBold(false);
+    return widths;
+}
+
+} // namespace
+
 void printGrid(PrintSurface &printer, ResultGrid &grid, double x, double y)
 {
     printer.CurrentY = y;
@@ -49,9 +89,10 @@ void printGrid(PrintSurface &printer, ResultGrid &grid, double x, double y)
         grid.setRows(rows);
     grid.Refresh();
 
+    const std::vector<double> widths = printedWidths(printer, grid);
     double right = x + 1;
-    for (int col = 0; col < grid.Cols(); ++col)
-        right += printerColWidth(printer, grid, col);
+    for (double width : widths)
+        right += width;
 
     for (int row = 0; row < grid.Rows(); ++row) {
         if (row > 0)
@@ -59,12 +100,11 @@ void printGrid(PrintSurface &printer, ResultGrid &grid, double x, double y)
         printer.CurrentY += 1;
         double cellLeft = x + 1;
         for (int col = 0; col < grid.Cols(); ++col) {
-            printer.CurrentX = cellLeft + (row > 0 && col > 0 ? 160 : 70);
+            printer.CurrentX = cellLeft + insetOf(row, col);
             const QString text = grid.TextMatrix(row, col);
-            const bool isTotal = row == grid.Rows() - 1 && text == QLatin1String("Total");
-            printer.setFontBold(row == 0 || isTotal);
-            printer.print(fitText(printer, text, printerColWidth(printer, grid, col)), PrintSurface::Ending::KeepPosition);
-            cellLeft += printerColWidth(printer, grid, col);
+            printer.setFontBold(isBoldCell(grid, row, text));
+            printer.print(fitText(printer, text, widths[col] - insetOf(row, col)), PrintSurface::Ending::KeepPosition);
+            cellLeft += widths[col];
             printer.setFontBold(false);
         }
         printer.CurrentY += 1;
@@ -74,8 +114,8 @@ void printGrid(PrintSurface &printer, ResultGrid &grid, double x, double y)
 
     printer.box({x, top}, {right, bottom});
     double rule = x;
-    for (int col = 0; col + 1 < grid.Cols(); ++col) {
-        rule += printerColWidth(printer, grid, col);
+    for (std::size_t col = 0; col + 1 < widths.size(); ++col) {
+        rule += widths[col];
         printer.line({rule, top}, {rule, bottom});
     }
 }

@@ -5,6 +5,10 @@
 #include "ReportContent.h"
 #include "table/Numbers.h"
 
+#include <QRectF>
+
+#include <algorithm>
+
 namespace {
 
 using Ending = PrintSurface::Ending;
@@ -128,7 +132,8 @@ void ReportPrinter::printStationLayout(PrintSurface &printer, double margin, con
     // The icon keeps the size it has in the window's units, taken as device pixels.
     printer.paintPicture(IconPicture, margin + 3600, g, 480, 480);
     printAt(printer, margin + 1100, g, QStringLiteral("Triage: ") + lists[4]);
-    printer.paintPicture(DiagramPicture, margin + 1200, printer.CurrentY, 1800, 2000);
+    const QRectF plan(margin + 1200, printer.CurrentY, 1800, 2000);
+    printer.paintPicture(DiagramPicture, plan.x(), plan.y(), plan.width(), plan.height());
 
     struct Station
     {
@@ -137,31 +142,40 @@ void ReportPrinter::printStationLayout(PrintSurface &printer, double margin, con
         double valueX;
         QString value;
     };
-    const Station stations[] = {
+    // The designed positions were measured in a narrower face: a label that would run into
+    // the floor plan moves away from it, its value with it.
+    const auto printStation = [&](const Station &station, double shiftX, double top) {
+        printAt(printer, margin + station.x + shiftX, top, station.label);
+        printAtX(printer, margin + station.valueX + shiftX, station.value);
+    };
+    constexpr double LabelGap = 30;
+
+    const Station leftSide[] = {
         {600, 400, QStringLiteral("Orientation:"), 700, lists[5]},
         {500, 1100, QStringLiteral("Referral personnel:"), 700, lists[6]},
         {600, 1400, QStringLiteral("Medical form:"), 600, QStringLiteral("helper: ") + lists[7]},
         {600, 1850, QStringLiteral("Medical screener:"), 700, lists[8]},
     };
-    const auto printStation = [&](const Station &station) {
-        printAt(printer, margin + station.x, g + station.y, station.label);
-        printAtX(printer, margin + station.valueX, station.value);
-    };
-    for (const Station &station : stations)
-        printStation(station);
+    for (const Station &station : leftSide) {
+        const double overlap = margin + station.x + printer.textWidth(station.label) - (plan.left() - LabelGap);
+        printStation(station, -std::max(0.0, overlap), g + station.y);
+    }
 
+    // The right-hand labels start where the plan ends: they widen away from it.
     printAt(printer, margin + 3000, g + 300, QStringLiteral("Orientation:"));
     printAtX(printer, margin + 3010, QStringLiteral("room size"));
     printAtX(printer, margin + 3100, lists[13]);
-
     const Station rightSide[] = {
         {3000, 700, QStringLiteral("Physician evaluator:"), 3100, lists[9]},
         {3000, 1400, QStringLiteral("Vaccinator:"), 3100, lists[10]},
         {3000, 1700, QStringLiteral("Witnesses:"), 3100, lists[11]},
-        {2400, 2100, QStringLiteral("Exit review personnel:"), 2600, lists[12]},
     };
     for (const Station &station : rightSide)
-        printStation(station);
+        printStation(station, 0, g + station.y);
+
+    // Exit review stands under the plan, which a taller face pushes further down.
+    const Station exitReview{2400, 2100, QStringLiteral("Exit review personnel:"), 2600, lists[12]};
+    printStation(exitReview, 0, std::max(g + exitReview.y, plan.bottom()));
 }
 
 void ReportPrinter::printResultsPage(PrintSurface &printer, const ReportContent &content)

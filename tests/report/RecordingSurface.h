@@ -5,8 +5,8 @@
 #include <QList>
 #include <QLineF>
 
-// A print surface that records what is drawn. Every character is 10 pixels wide at
-// 10 points (scaled with the size), every line 20 pixels high.
+// A print surface that records what is drawn. Every character is characterWidth pixels wide
+// per point (10 pixels at 10 points unless a test widens the face), every line 20 pixels high.
 class RecordingSurface final : public PrintSurface
 {
 public:
@@ -26,6 +26,7 @@ public:
     };
 
     double twips = 2.4;
+    double characterWidth = 1;
     int page = 1;
     bool ended = false;
     QList<Text> texts;
@@ -34,7 +35,7 @@ public:
     QList<Picture> pictures;
 
     double twipsPerPixelX() const override { return twips; }
-    double textWidth(const QString &text) const override { return text.size() * fontSize(); }
+    double textWidth(const QString &text) const override { return text.size() * fontSize() * characterWidth; }
     void newPage() override
     {
         ++page;

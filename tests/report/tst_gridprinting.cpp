@@ -4,6 +4,8 @@
 
 #include <QTest>
 
+#include <algorithm>
+
 namespace {
 
 std::unique_ptr<ResultGrid> stationGrid(const QString &name, int dataRows)
@@ -40,6 +42,7 @@ private Q_SLOTS:
     void boldRules();
     void titleFontAndLeftFont();
     void oneColumnHasNoRules();
+    void everyTextStaysInsideItsCell();
 };
 
 void TestGridPrinting::workedExample()
@@ -173,6 +176,36 @@ void TestGridPrinting::oneColumnHasNoRules()
     QCOMPARE(surface.boxes.size(), 1);
     for (const QLineF &line : surface.lines)
         QVERIFY(line.y1() == line.y2());
+}
+
+void TestGridPrinting::everyTextStaysInsideItsCell()
+{
+    // Designed widths too narrow for the face that prints, in the first column, a value
+    // column and the header.
+    auto grid = stationGrid(QStringLiteral("T6"), 3);
+    grid->setColWidth(0, 300);
+    grid->setColWidth(2, 100);
+    grid->setTextMatrix(2, 0, QStringLiteral("Medical records data entry"));
+    grid->setTextMatrix(3, 2, QStringLiteral("1 (per major language)"));
+    RecordingSurface surface;
+    GridPrinting::printGrid(surface, *grid, 300, 0);
+
+    QList<double> edges{surface.boxes.first().right()};
+    for (const QLineF &line : surface.lines) {
+        if (line.x1() == line.x2())
+            edges << line.x1();
+    }
+    std::sort(edges.begin(), edges.end());
+    for (const RecordingSurface::Text &text : surface.texts) {
+        if (text.text == grid->Tag())
+            continue;
+        const auto edge = std::upper_bound(edges.cbegin(), edges.cend(), text.at.x());
+        QVERIFY2(edge != edges.cend(), qPrintable(text.text));
+        QVERIFY2(text.at.x() + text.text.size() * text.size <= *edge, qPrintable(text.text));
+    }
+    QVERIFY(surface.find(QStringLiteral("Medical records data entry")));
+    QVERIFY(surface.find(QStringLiteral("1 (per major language)")));
+    QVERIFY(surface.find(QStringLiteral("Nurses")));
 }
 
 QTEST_MAIN(TestGridPrinting)

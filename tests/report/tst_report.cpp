@@ -56,6 +56,7 @@ private Q_SLOTS:
 
     void headerAndPageNumbersRestartWithEachReport();
     void scenarioPageShowsTheInputs();
+    void stationLabelsKeepClearOfTheFloorPlan();
     void resultsPagesCarryFiguresAndTables();
     void cancelledPrintDialogPrintsNothing();
     void confirmedPrintWritesThreePages();
@@ -135,6 +136,23 @@ void TestReport::scenarioPageShowsTheInputs()
     QCOMPARE(at(QStringLiteral("helper: Yes")), QPointF(900, triage.y() + 1420));
     QCOMPARE(at(QStringLiteral("room size")), QPointF(3310, triage.y() + 320));
     QCOMPARE(at(QStringLiteral("50")), QPointF(3400, triage.y() + 340));
+}
+
+void TestReport::stationLabelsKeepClearOfTheFloorPlan()
+{
+    // About as wide as the face that prints: four times the usual recording width.
+    RecordingSurface surface;
+    surface.characterWidth = 4;
+    ReportPrinter(&fixedNow).printReport(surface, shownContent());
+    QCOMPARE(surface.pictures.size(), 2);
+    const QRectF plan = surface.pictures[1].target;
+    for (const RecordingSurface::Text &text : surface.textsOnPage(1)) {
+        const QRectF area(text.at, QSizeF(surface.characterWidth * text.size * text.text.size(), 20));
+        QVERIFY2(!area.intersects(plan), qPrintable(text.text));
+    }
+    // Moved, not dropped.
+    QVERIFY(surface.find(QStringLiteral("Medical screener:")));
+    QVERIFY(surface.find(QStringLiteral("Referral personnel:")));
 }
 
 void TestReport::resultsPagesCarryFiguresAndTables()
