@@ -41,7 +41,7 @@ void PrintCommands::print()
 void PrintCommands::exportPdf()
 {
     const QString path = m_dialogs.getSaveFileName(
-        {QStringLiteral("Export Report as PDF"), QStringLiteral("PDF Document (*.pdf)|*.pdf")});
+        {QStringLiteral("Export Report as PDF"), QStringLiteral("PDF Document (*.pdf)|*.pdf"), QStringLiteral("pdf")});
     if (path.isEmpty())
         return;
     const QString failure = writePdf(path);

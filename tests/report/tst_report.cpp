@@ -215,6 +215,8 @@ void TestReport::exportPdfLeavesNothingOnFailure()
     m_fixture->find<QAction>(QStringLiteral("mnuFileExportPdf"))->trigger();
     QCOMPARE(pdfPageCount(good), 3);
     QVERIFY(m_fixture->dialogs().messages.isEmpty());
+    // A name typed without an extension still gives a file the PDF readers recognise.
+    QCOMPARE(m_fixture->dialogs().saveRequests.last().defaultSuffix, QStringLiteral("pdf"));
     m_fixture->find<QAction>(QStringLiteral("mnuFileExportPdf"))->trigger();
     QCOMPARE(m_fixture->dialogs().messages.size(), 1);
     QVERIFY(m_fixture->dialogs().messages[0].text.contains(bad));
