@@ -37,8 +37,6 @@ public:
 
     static double utilisationPercent(const StationQueue &queue, int servers, double arrivalsPerMinute);
 
-    double waitingTargetMinutes() const { return m_waitingTarget; }
-
 private:
     double m_waitingTarget;
     double m_busiestShare;
