@@ -27,14 +27,14 @@ void ExpectedTable::take(QByteArrayView line)
     const QByteArrayList fields = line.toByteArray().split(',');
     if (fields.size() != DataRow::FieldCount || fields[0].size() != 1)
         return;
-    ScenarioKey::Inputs inputs;
+    ScenarioKey::FieldTexts inputs;
     for (int field = 0; field < DataRow::InputFieldCount; ++field) {
         inputs[field] = fields[field];
         const QString text = QString::fromLatin1(fields[field]);
         if (!catalogues[field].contains(text))
             catalogues[field].append(text);
     }
-    const QByteArray key = ScenarioKey::fromInputs(inputs);
+    const QByteArray key = ScenarioKey::fromFieldTexts(inputs);
     if (!firstRowOfKey.contains(key))
         firstRowOfKey.insert(key, fields);
 }

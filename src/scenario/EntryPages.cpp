@@ -1,7 +1,6 @@
 #include "EntryPages.h"
 
 #include "EntryPageLayouts.h"
-#include "ScenarioKey.h"
 #include "table/Numbers.h"
 #include "table/clsTable.h"
 
@@ -10,11 +9,21 @@
 #include <QLabel>
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
-// Key positions 10 to 14 take the staff counts, then the room size, then the shifts.
-constexpr std::array<int, 5> NumberResources{0, 1, 2, EntryControls::RoomSizeIndex, EntryControls::ShiftsIndex};
+// The lists that hold a count, and the input each one chooses.
+struct NumberList
+{
+    int list;
+    int ScenarioInputs::*value;
+};
+constexpr std::array<NumberList, 5> NumberResources{{{0, &ScenarioInputs::physicians},
+                                                     {1, &ScenarioInputs::nurses},
+                                                     {2, &ScenarioInputs::otherStaff},
+                                                     {EntryControls::RoomSizeIndex, &ScenarioInputs::roomSize},
+                                                     {EntryControls::ShiftsIndex, &ScenarioInputs::shifts}}};
 
 // Lists the user may change; every other list is locked at its default.
 constexpr std::array<int, 5> EnabledResources{0, 1, 2, 5, 11};
@@ -63,7 +72,7 @@ void EntryPages::fill(const clsTable &table)
         const QSignalBlocker blocker(list);
         list->addItem(item);
     };
-    for (int n = 1; n <= ScenarioKey::StationCount; ++n) {
+    for (int n = 1; n <= ScenarioInputs::StationCount; ++n) {
         for (const QString &flag : *table.getInputValues(n))
             append(m_controls.cboResources[n + 3], yesNo(flag));
     }
@@ -140,53 +149,41 @@ void EntryPages::resourceSelected(int index)
     Q_EMIT resourceSelectionChanged();
 }
 
-QByteArray EntryPages::buildScenarioKey() const
+ScenarioInputs EntryPages::inputs() const
 {
-    std::array<QByteArray, ScenarioKey::Length> texts;
-    for (int i = 0; i < ScenarioKey::StationCount; ++i)
-        texts[i] = resourceText(EntryControls::FirstStationIndex + i).left(1).toLatin1();
+    // A list shows whole numbers, a percentage list with its sign: the leading number is the value.
+    const auto number = [](const QString &text) { return int(Numbers::roundHalfEven(Numbers::leading(text))); };
+    ScenarioInputs inputs;
+    for (int i = 0; i < ScenarioInputs::StationCount; ++i)
+        inputs.stationRuns[i] = resourceText(EntryControls::FirstStationIndex + i) == QLatin1String("Yes");
     for (std::size_t i = 0; i < NumberResources.size(); ++i)
-        texts[ScenarioKey::StationCount + i] = resourceText(NumberResources[i]).toLatin1();
+        inputs.*NumberResources[i].value = number(resourceText(NumberResources[i].list));
     for (int i = 0; i < EntryControls::PercentageCount; ++i)
-        texts[ScenarioKey::StationCount + NumberResources.size() + i] = percentageText(i).toLatin1();
-
-    ScenarioKey::Inputs inputs;
-    for (int field = 0; field < ScenarioKey::Length; ++field)
-        inputs[field] = texts[field];
-    return ScenarioKey::fromInputs(inputs);
+        inputs.familyPercentages[i] = number(percentageText(i));
+    return inputs;
 }
 
-bool EntryPages::applyScenarioKey(const QByteArray &key)
+bool EntryPages::select(const ScenarioInputs &inputs)
 {
-    if (key.size() != ScenarioKey::Length)
-        return false;
-
     struct Selection
     {
         QComboBox *list;
         int item;
     };
-    std::array<Selection, ScenarioKey::Length> selections;
-    const auto find = [](QComboBox *list, const QString &text) { return Selection{list, list->findText(text, Qt::MatchExactly)}; };
+    std::vector<Selection> selections;
+    const auto find = [&selections](QComboBox *list, const QString &text) {
+        selections.push_back({list, list->findText(text, Qt::MatchExactly)});
+    };
+    for (int i = 0; i < ScenarioInputs::StationCount; ++i)
+        find(m_controls.cboResources[EntryControls::FirstStationIndex + i],
+             inputs.stationRuns[i] ? QStringLiteral("Yes") : QStringLiteral("No"));
+    for (const NumberList &list : NumberResources)
+        find(m_controls.cboResources[list.list], QString::number(inputs.*list.value));
+    for (int i = 0; i < EntryControls::PercentageCount; ++i)
+        find(m_controls.cboPercentages[i], QString::number(inputs.familyPercentages[i]) + QLatin1Char('%'));
 
-    for (int i = 0; i < ScenarioKey::StationCount; ++i)
-        selections[i] = find(m_controls.cboResources[EntryControls::FirstStationIndex + i],
-                             key[i] == 'Y' ? QStringLiteral("Yes") : QStringLiteral("No"));
-    for (std::size_t i = 0; i < NumberResources.size(); ++i) {
-        const int position = ScenarioKey::StationCount + int(i);
-        selections[position] = find(m_controls.cboResources[NumberResources[i]],
-                                    QString::number(ScenarioKey::decodeNumber(key[position])));
-    }
-    for (int i = 0; i < EntryControls::PercentageCount; ++i) {
-        const int position = ScenarioKey::StationCount + int(NumberResources.size()) + i;
-        selections[position] = find(m_controls.cboPercentages[i],
-                                    QString::number(ScenarioKey::decodeNumber(key[position])) + QLatin1Char('%'));
-    }
-
-    for (const Selection &selection : selections) {
-        if (selection.item < 0)
-            return false;
-    }
+    if (std::any_of(selections.cbegin(), selections.cend(), [](const Selection &s) { return s.item < 0; }))
+        return false;
     for (const Selection &selection : selections)
         select(selection.list, selection.item);
     return true;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "EntryControls.h"
+#include "ScenarioInputs.h"
 
 #include <QByteArray>
 #include <QObject>
@@ -25,10 +26,10 @@ public:
     // Selects item 0 of every list and locks all but the six inputs the user may vary.
     void selectDefaults();
 
-    QByteArray buildScenarioKey() const;
-    // Selects the items the key names. A key naming an item that a list does not offer is
-    // refused whole, before any selection changes, and false is returned.
-    bool applyScenarioKey(const QByteArray &key);
+    ScenarioInputs inputs() const;
+    // Selects the items that stand for the inputs. Inputs naming an item that a list does not
+    // offer are refused whole, before any selection changes, and false is returned.
+    bool select(const ScenarioInputs &inputs);
 
     QString resourceText(int index) const;
     QString percentageText(int index) const;

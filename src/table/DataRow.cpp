@@ -29,7 +29,7 @@ unsigned commaBits(const char *p)
 
 // Cuts the text before each of the first InputFieldCount commas into inputs. Returns where
 // the rest of the line starts, or nullptr when the line has fewer commas.
-const char *cutInputFields(const char *begin, const char *end, ScenarioKey::Inputs &inputs)
+const char *cutInputFields(const char *begin, const char *end, ScenarioKey::FieldTexts &inputs)
 {
     int field = 0;
     const char *fieldStart = begin;
@@ -72,7 +72,7 @@ qsizetype countCommas(const char *p, const char *end)
 
 } // namespace
 
-bool inputFields(QByteArrayView line, ScenarioKey::Inputs &inputs)
+bool inputFields(QByteArrayView line, ScenarioKey::FieldTexts &inputs)
 {
     const char *const end = line.data() + line.size();
     const char *const rest = cutInputFields(line.data(), end, inputs);

@@ -15,7 +15,7 @@ inline constexpr int InputFieldCount = ScenarioKey::Length;
 // and inputs then hold nothing of use. Only the input fields are cut out; the rest of the
 // line is merely counted. (The fields are written in place because loading calls this for
 // every line, where returning them by value costs more than finding them.)
-bool inputFields(QByteArrayView line, ScenarioKey::Inputs &inputs);
+bool inputFields(QByteArrayView line, ScenarioKey::FieldTexts &inputs);
 
 // Every field of a line, cut at each comma.
 QByteArrayList fields(QByteArrayView line);

@@ -131,5 +131,5 @@ void TableLoader::encodeUpTo(int field, qsizetype value)
     std::vector<QByteArray> &known = m_keyCharactersOfValue[field];
     const QStringList &values = m_catalogues[field].values();
     while (qsizetype(known.size()) <= value)
-        known.push_back(ScenarioKey::inputCharacters(field, values[qsizetype(known.size())].toLatin1()));
+        known.push_back(ScenarioKey::fieldCharacters(field, values[qsizetype(known.size())].toLatin1()));
 }

@@ -38,7 +38,7 @@ private:
     ProgressIndicator *m_progress;
 
     // The input fields of the row at hand.
-    ScenarioKey::Inputs m_inputs;
+    ScenarioKey::FieldTexts m_inputs;
     // The previous row's input fields and their commas (empty before the first row), and
     // where each field lay in them.
     std::string m_previousInputText;

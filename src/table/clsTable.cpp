@@ -96,8 +96,8 @@ std::optional<ScenarioRecord> clsTable::getResultsFor(const QByteArray &sKey) co
     const QByteArray line = readLineAt(*position);
     // The index holds positions only: if the file was replaced since start-up, the line found
     // there may belong to another scenario, and showing it would be worse than showing nothing.
-    ScenarioKey::Inputs inputs;
-    if (!DataRow::inputFields(line, inputs) || ScenarioKey::fromInputs(inputs) != sKey)
+    ScenarioKey::FieldTexts inputs;
+    if (!DataRow::inputFields(line, inputs) || ScenarioKey::fromFieldTexts(inputs) != sKey)
         throw DataFileError(QStringLiteral("The data file %1 has changed since the program started. "
                                            "Please restart the program to read it again.")
                                 .arg(m_filename));

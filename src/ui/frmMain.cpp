@@ -17,6 +17,7 @@
 #include "results/ResultsPage.h"
 #include "scenario/EntryPages.h"
 #include "scenario/ScenarioCommands.h"
+#include "scenario/ScenarioKey.h"
 #include "table/clsTable.h"
 
 #include <QAction>
@@ -358,12 +359,14 @@ void frmMain::showVersionNote()
 
 QByteArray frmMain::buildScenarioKey() const
 {
-    return m_entryPages->buildScenarioKey();
+    const std::optional<ScenarioKey> key = ScenarioKey::fromInputs(m_entryPages->inputs());
+    return key ? key->toByteArray() : QByteArray();
 }
 
 bool frmMain::applyScenarioKey(const QByteArray &key)
 {
-    if (!m_entryPages->applyScenarioKey(key))
+    const std::optional<ScenarioKey> decoded = ScenarioKey::fromBytes(key);
+    if (!decoded || !m_entryPages->select(decoded->inputs()))
         return false;
     // Reading the row now, not at the results page, tells at once of a data file that has
     // changed since start-up.

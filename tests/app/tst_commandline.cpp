@@ -74,10 +74,10 @@ private:
 
 QByteArray scenarioOf(const Row &row)
 {
-    ScenarioKey::Inputs inputs;
+    ScenarioKey::FieldTexts inputs;
     for (int field = 0; field < ScenarioKey::Length; ++field)
         inputs[field] = row.inputs[field];
-    return ScenarioKey::fromInputs(inputs) + "\r\n";
+    return ScenarioKey::fromFieldTexts(inputs) + "\r\n";
 }
 
 void writeFile(const QString &path, const QByteArray &content)

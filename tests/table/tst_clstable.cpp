@@ -161,10 +161,10 @@ void TestClsTable::neighbouringRowsKeepTheirOwnKeys()
     for (int i = 0; i < rows.size(); ++i) {
         if (cutShort.contains(i))
             continue;
-        ScenarioKey::Inputs inputs;
+        ScenarioKey::FieldTexts inputs;
         for (int field = 0; field < ScenarioKey::Length; ++field)
             inputs[field] = rows[i][field];
-        const std::optional<ScenarioRecord> record = table.getResultsFor(ScenarioKey::fromInputs(inputs));
+        const std::optional<ScenarioRecord> record = table.getResultsFor(ScenarioKey::fromFieldTexts(inputs));
         QVERIFY2(record, qPrintable(QStringLiteral("row %1").arg(i)));
         QCOMPARE(record->peopleTreated.text, QStringLiteral("row%1").arg(i));
     }

@@ -95,7 +95,7 @@ void TestNumbers::leadingIgnoresTheLocalesDecimalComma()
     QCOMPARE(Numbers::leading(QByteArrayView("1296.6")), 1296.6);
     QCOMPARE(Numbers::leading(QByteArrayView("2,5")), 2.0);
     // 2.6 + 32 rounds to 35, where 2 would give 34.
-    QCOMPARE(ScenarioKey::inputCharacters(9, "2.6"), QByteArray("#"));
+    QCOMPARE(ScenarioKey::fieldCharacters(9, "2.6"), QByteArray("#"));
 }
 
 void TestNumbers::roundHalfEven_data()
