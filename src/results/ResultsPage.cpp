@@ -1,5 +1,6 @@
 #include "ResultsPage.h"
 
+#include "ResultColumns.h"
 #include "ResultGrid.h"
 #include "app/Dialogs.h"
 #include "resulttables/ResultTables.h"
@@ -58,19 +59,16 @@ ResultsPage::ResultsPage(QFrame &page, Dialogs &dialogs)
 
 void ResultsPage::setupResultGrids()
 {
-    const auto setUp = [](ResultGrid &grid, const QStringList &headers, std::initializer_list<double> widths,
-                          double width) {
+    for (int i = 0; i < GridCount; ++i) {
+        ResultGrid &grid = *m_grids[i];
+        const QStringList headers = ResultTables::headers(i);
         for (int col = 0; col < headers.size(); ++col)
             grid.setTextMatrix(0, col, headers[col]);
-        int col = 0;
-        for (double twips : widths)
-            grid.setColWidth(col++, twips);
-        grid.setWidth(width);
-    };
-    for (int i = 0; i < 4; ++i)
-        setUp(*m_grids[i], ResultTables::headers(i), {2300, 1200, 1200, 1400}, 6100);
-    setUp(*m_grids[4], ResultTables::headers(4), {2300, 2000}, 4300);
-    setUp(*m_grids[5], ResultTables::headers(5), {2300, 3000}, 5300);
+        const QList<double> widths = ResultColumns::widths(i);
+        for (int col = 0; col < widths.size(); ++col)
+            grid.setColWidth(col, widths[col]);
+        grid.setWidth(ResultColumns::tableWidth(i));
+    }
 }
 
 bool ResultsPage::showResults(const clsTable &table, const QByteArray &key, const QString &staffAvailableCaption)
