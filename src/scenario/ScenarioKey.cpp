@@ -61,6 +61,16 @@ ScenarioInputs ScenarioKey::inputs() const
     return inputs;
 }
 
+std::array<QString, ScenarioKey::Length> ScenarioKey::fieldTextsOf(const ScenarioInputs &inputs)
+{
+    std::array<QString, Length> texts;
+    for (int i = 0; i < StationCount; ++i)
+        texts[i] = inputs.stationRuns[i] ? QStringLiteral("Y") : QStringLiteral("N");
+    ScenarioInputs numbers = inputs;
+    forEachNumber(numbers, [&texts](int position, int value) { texts[position] = QString::number(value); });
+    return texts;
+}
+
 QByteArray ScenarioKey::fieldCharacters(int field, QByteArrayView text)
 {
     if (field < StationCount)

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QString>
 
 #include <array>
 #include <optional>
@@ -25,6 +26,8 @@ public:
     static std::optional<ScenarioKey> fromBytes(QByteArrayView bytes);
 
     ScenarioInputs inputs() const;
+    // The texts a data row holds for these inputs, in field order ("Y" or "N", then numbers).
+    static std::array<QString, Length> fieldTextsOf(const ScenarioInputs &inputs);
     QByteArrayView bytes() const { return {m_bytes.data(), Length}; }
     QByteArray toByteArray() const { return bytes().toByteArray(); }
 

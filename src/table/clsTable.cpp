@@ -72,6 +72,16 @@ const QStringList *clsTable::getInputValues(int Index) const
     return &m_inputValues[Index - 1].values();
 }
 
+bool clsTable::offers(const ScenarioInputs &inputs) const
+{
+    const std::array<QString, ScenarioKey::Length> texts = ScenarioKey::fieldTextsOf(inputs);
+    for (int field = 0; field < ScenarioKey::Length; ++field) {
+        if (!m_inputValues[field].values().contains(texts[field]))
+            return false;
+    }
+    return true;
+}
+
 QByteArray clsTable::readLineAt(qint64 position) const
 {
     QFile file(m_filename);

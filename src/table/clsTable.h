@@ -41,6 +41,9 @@ public:
     // Catalogue Index (1 to 18) holds the distinct texts of field Index - 1; nullptr otherwise.
     const QStringList *getInputValues(int Index) const;
 
+    // True when every input is one of the values its field takes in the data file.
+    bool offers(const ScenarioInputs &inputs) const;
+
     // The results of the row with this key, if there is one. Throws DataFileError when the
     // row cannot be read back or the file has changed under us.
     std::optional<ScenarioRecord> getResultsFor(const QByteArray &sKey) const;

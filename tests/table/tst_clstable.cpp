@@ -27,6 +27,7 @@ private Q_SLOTS:
     void neighbouringRowsKeepTheirOwnKeys();
     void cataloguesKeepFirstAppearanceAndExactText();
     void getInputValuesOutsideOneToEighteenReturnsNone();
+    void offersOnlyInputsEachFieldTakes();
     void lineEndsGiveTheSameFields();
     void lookupReadsTheWholeRow();
     void unknownKeyFindsNothing();
@@ -185,6 +186,22 @@ void TestClsTable::cataloguesKeepFirstAppearanceAndExactText()
     // row's key is a byte short.
     QVERIFY(table.getResultsFor("YYYYYYYYY%*%R\"%\"4*"));
     QVERIFY(!table.getResultsFor("YYYYYYYYY%*%\xff\"%\"4*"));
+}
+
+void TestClsTable::offersOnlyInputsEachFieldTakes()
+{
+    const clsTable &table = load(DataFileWriter::crlf({Row().line(), Row().input(9, "4").input(2, "N").line()}));
+    ScenarioInputs inputs = ScenarioKey::fromBytes("YYYYYYYYY#*%R\"%\"4*")->inputs();
+    QVERIFY(table.offers(inputs));
+    // Each value on its own is offered by some row; no row needs to hold the combination.
+    inputs.physicians = 4;
+    inputs.stationRuns[2] = false;
+    QVERIFY(table.offers(inputs));
+    inputs.nurses = 11;
+    QVERIFY(!table.offers(inputs));
+    inputs.nurses = 10;
+    inputs.stationRuns[0] = false;
+    QVERIFY(!table.offers(inputs));
 }
 
 void TestClsTable::getInputValuesOutsideOneToEighteenReturnsNone()
