@@ -1,5 +1,7 @@
 #include "AboutTexts.h"
 
+#include "app/Version.h"
+
 #include <QStringList>
 
 namespace AboutTexts {
@@ -11,10 +13,7 @@ QString title()
 
 QString version()
 {
-    return QStringLiteral("Version %1.%2.%3")
-        .arg(ROSTREL_VERSION_MAJOR)
-        .arg(ROSTREL_VERSION_MINOR)
-        .arg(ROSTREL_VERSION_PATCH);
+    return QStringLiteral("Version ") + Version::full();
 }
 
 QString description()

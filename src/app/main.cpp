@@ -4,6 +4,7 @@
 #include "app/Module1.h"
 #include "app/QtDialogs.h"
 #include "app/RuntimeFiles.h"
+#include "app/Version.h"
 #include "ui/frmMain.h"
 
 #include <QApplication>
@@ -18,10 +19,7 @@ void identify(QCoreApplication &app)
 {
     app.setOrganizationName(QStringLiteral("Rostrel Vodozerezor"));
     app.setApplicationName(QStringLiteral("Rostrel Vodozerezor"));
-    app.setApplicationVersion(QStringLiteral("%1.%2.%3")
-                                  .arg(ROSTREL_VERSION_MAJOR)
-                                  .arg(ROSTREL_VERSION_MINOR)
-                                  .arg(ROSTREL_VERSION_PATCH));
+    app.setApplicationVersion(Version::full());
 }
 
 QStringList argumentsOf(int argc, char *argv[])

@@ -3,6 +3,7 @@
 #include "PainterSurface.h"
 #include "WaitCursor.h"
 #include "app/Dialogs.h"
+#include "app/Version.h"
 #include "files/FileOutput.h"
 
 #include <QBuffer>
@@ -64,7 +65,7 @@ QString PrintCommands::writePdf(const QString &path)
         pdf.setResolution(ReportDpi);
         pdf.setPageSize(QPageSize(QPageSize::Letter));
         pdf.setTitle(QStringLiteral("Rostrel Vodozerezor report"));
-        pdf.setCreator(QStringLiteral("Rostrel Vodozerezor 2.0"));
+        pdf.setCreator(QStringLiteral("Rostrel Vodozerezor ") + Version::majorMinor());
         failure = printOn(pdf, content);
     }
     if (!failure.isEmpty())

@@ -3,6 +3,7 @@
 #include "GridPrinting.h"
 #include "PrintSurface.h"
 #include "ReportContent.h"
+#include "app/Version.h"
 #include "table/Numbers.h"
 
 #include <QRectF>
@@ -74,7 +75,7 @@ void ReportPrinter::printPageHeader(PrintSurface &printer, double margin, const 
     printer.CurrentY = 500;
     printer.setFontName(QStringLiteral("Arial"));
     printer.setFontSize(12);
-    printer.print(QStringLiteral("Tarnell/Wexmoor Rostrel v2.0"), Ending::EndLine);
+    printer.print(QStringLiteral("Tarnell/Wexmoor Rostrel v") + Version::majorMinor(), Ending::EndLine);
     const double secondLine = printer.CurrentY;
 
     printer.setFontBold(true);

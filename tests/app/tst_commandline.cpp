@@ -111,10 +111,7 @@ void TestCommandLine::textModesNeedNoDisplay_data()
     QTest::addColumn<QString>("expectedOut");
     QTest::addColumn<QString>("expectedErr");
 
-    const QString version = QStringLiteral("rostrel %1.%2.%3\n")
-                                .arg(ROSTREL_VERSION_MAJOR)
-                                .arg(ROSTREL_VERSION_MINOR)
-                                .arg(ROSTREL_VERSION_PATCH);
+    const QString version = QStringLiteral("rostrel " ROSTREL_PROJECT_VERSION "\n");
     // Usage errors name the problem on their first line, then list the options.
     QTest::newRow("help") << QStringList{QStringLiteral("--help")} << 0 << QStringLiteral("--report <SCENARIO.RSC>")
                           << QString();
