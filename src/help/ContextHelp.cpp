@@ -1,7 +1,6 @@
 #include "ContextHelp.h"
 
 #include "HelpViewer.h"
-#include "TagNumber.h"
 #include "app/Dialogs.h"
 
 #include <QWidget>
@@ -14,29 +13,29 @@ ContextHelp::ContextHelp(QWidget *owner, Dialogs &dialogs, HelpViewer &viewer, Q
 {
 }
 
-void ContextHelp::helpButton(const QVariant &tag)
+void ContextHelp::helpButton(HelpContext context)
 {
     if (refuseWithoutHelpFile())
         return;
-    showTopicIn(tag);
+    report(m_viewer.showTopic(HelpContexts::topicsOf(context).help));
 }
 
-void ContextHelp::contactButton(const QVariant &tag)
+void ContextHelp::contactButton()
 {
-    showTopicIn(tag);
+    report(m_viewer.showTopic(HelpContexts::ContactTopic));
 }
 
-void ContextHelp::versionButton(const QVariant &tag)
+void ContextHelp::versionButton(HelpContext context)
 {
-    showTopicIn(tag);
+    report(m_viewer.showTopic(HelpContexts::topicsOf(context).version));
 }
 
-void ContextHelp::hintButton(const QString &tag)
+void ContextHelp::hintButton(HelpContext context)
 {
-    if (refuseWithoutHelpFile())
+    const std::optional<int> hint = HelpContexts::topicsOf(context).hint;
+    if (!hint || refuseWithoutHelpFile())
         return;
-    const TagNumber id = readTagNumber(tag);
-    report(id.error ? id.error : m_viewer.showPopup(id.value, HintPosition));
+    report(m_viewer.showPopup(*hint, HintPosition));
 }
 
 void ContextHelp::contents()
@@ -61,15 +60,6 @@ bool ContextHelp::refuseWithoutHelpFile()
         {QStringLiteral("Unable to display Help Contents. There is no Help associated with this project."),
          m_owner ? m_owner->windowTitle() : QString(), Dialogs::Icon::Information, Dialogs::Buttons::Ok});
     return true;
-}
-
-void ContextHelp::showTopicIn(const QVariant &tag)
-{
-    const TagNumber id = readTagNumber(tag);
-    if (id.error)
-        report(id.error);
-    else if (id.value > 0)
-        report(m_viewer.showTopic(id.value));
 }
 
 void ContextHelp::report(const std::optional<QString> &error)

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "ui/HelpContext.h"
+
 #include <QPoint>
 #include <QString>
-#include <QVariant>
 
 #include <optional>
 
@@ -11,8 +12,8 @@ class HelpViewer;
 class QWidget;
 
 // The help commands of the main window: the Help, Contact and Version toolbar buttons, the
-// hint button and the Contents and Search menu items. The buttons carry the context id of
-// the visible page in their tags.
+// hint button and the Contents and Search menu items. The window tells the buttons which
+// page or result tab the user is looking at.
 class ContextHelp final
 {
 public:
@@ -20,11 +21,12 @@ public:
     ContextHelp(QWidget *owner, Dialogs &dialogs, HelpViewer &viewer, QString helpFileSetting);
     Q_DISABLE_COPY_MOVE(ContextHelp)
 
-    void helpButton(const QVariant &tag);
+    void helpButton(HelpContext context);
     // Contact and Version show their topic without looking at the help-file setting.
-    void contactButton(const QVariant &tag);
-    void versionButton(const QVariant &tag);
-    void hintButton(const QString &tag);
+    void contactButton();
+    void versionButton(HelpContext context);
+    // Does nothing for a context without a hint: its hint button is hidden.
+    void hintButton(HelpContext context);
     void contents();
     void search();
 
@@ -33,7 +35,6 @@ public:
 
 private:
     bool refuseWithoutHelpFile();
-    void showTopicIn(const QVariant &tag);
     void report(const std::optional<QString> &error);
 
     QWidget *m_owner;

@@ -1,29 +1,78 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
+#include <optional>
 
-// The help ids of each help context: entry page i has context i, result tab j context j + 4.
-namespace HelpContext {
-
-inline constexpr int Count = 10;
-inline constexpr int ContactTopic = 900;
-
-struct Ids
-{
-    std::array<int, Count> helpIds{1000, 1500, 2000, 3000, 4000, 5000, 6000, 7000, 8000, 9000};
-    std::array<double, Count> versionIds{30000, 31000, 32000, 33000, 34000, 35000, 36000, 37000, 38000, 39000};
-    // 0: the context has no hint.
-    std::array<int, Count> hintIds{10100, 0, 10300, 10400, 10500, 10600, 10700, 10800, 10900, 11000};
+// Where the user stands, as far as the help buttons are concerned: one of the four entry
+// pages, or one of the six tabs of the results page (the results page itself has no help of
+// its own; it shows the help of its selected tab).
+enum class HelpContext {
+    EnterPersonnel,
+    EnterActivities,
+    EnterFamilies,
+    ScenarioSummary,
+    PeopleTreated,
+    StaffUtilization,
+    ImpactMinusOne,
+    ImpactPlusOne,
+    AverageTime,
+    Others,
 };
 
-inline constexpr int forPage(int page)
+namespace HelpContexts {
+
+// The ids under which the help file (help/RostrelHv20.qhp and help/Popups.txt) knows what
+// each context shows.
+struct Topics
 {
-    return page;
+    HelpContext context;
+    int help;
+    int version;
+    // A context without a hint hides the hint button.
+    std::optional<int> hint;
+};
+
+inline constexpr std::array<Topics, 10> Table{{
+    {HelpContext::EnterPersonnel, 1000, 30000, 10100},
+    {HelpContext::EnterActivities, 1500, 31000, std::nullopt},
+    {HelpContext::EnterFamilies, 2000, 32000, 10300},
+    {HelpContext::ScenarioSummary, 3000, 33000, 10400},
+    {HelpContext::PeopleTreated, 4000, 34000, 10500},
+    {HelpContext::StaffUtilization, 5000, 35000, 10600},
+    {HelpContext::ImpactMinusOne, 6000, 36000, 10700},
+    {HelpContext::ImpactPlusOne, 7000, 37000, 10800},
+    {HelpContext::AverageTime, 8000, 38000, 10900},
+    {HelpContext::Others, 9000, 39000, 11000},
+}};
+
+// The lookup indexes the table by the context's value.
+static_assert([] {
+    for (std::size_t i = 0; i < Table.size(); ++i) {
+        if (Table[i].context != HelpContext(i))
+            return false;
+    }
+    return true;
+}());
+
+// The Contact button shows the same topic wherever the user stands.
+inline constexpr int ContactTopic = 900;
+
+constexpr const Topics &topicsOf(HelpContext context)
+{
+    return Table[std::size_t(context)];
 }
 
-inline constexpr int forResultTab(int tab)
+// page: 0 to 3, in the order of the tab strip.
+constexpr HelpContext ofEntryPage(int page)
 {
-    return tab + 4;
+    return HelpContext(page);
 }
 
-} // namespace HelpContext
+// tab: 0 to 5, in the order of the results page's tabs.
+constexpr HelpContext ofResultTab(int tab)
+{
+    return HelpContext(int(HelpContext::PeopleTreated) + tab);
+}
+
+} // namespace HelpContexts

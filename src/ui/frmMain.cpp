@@ -82,9 +82,7 @@ frmMain::frmMain(Dialogs &dialogs, QSettings &settings, QWidget *parent)
     m_resultsPage->showSelectedFrame();
     m_resultsPage->setupResultGrids();
     setPrintEnabled(false);
-    toolButton(QStringLiteral("Help"))->setProperty("tag", m_helpIds.helpIds[0]);
-    toolButton(QStringLiteral("Contact"))->setProperty("tag", HelpContext::ContactTopic);
-    toolButton(QStringLiteral("VersionInfo"))->setProperty("tag", m_helpIds.versionIds[m_resultsPage->selectedTab()]);
+    applyHelpContext(HelpContexts::ofEntryPage(m_currentPage));
     layoutToWindow();
 }
 
@@ -282,7 +280,6 @@ void frmMain::createCentralArea()
     m_btnHint->setIconSize(QSize(28, 28));
     m_btnHint->setToolTip(QStringLiteral("Click this button for additional hint"));
     m_btnHint->setAccessibleName(QStringLiteral("Hint"));
-    m_btnHint->setProperty("tag", QString::number(m_helpIds.hintIds[0]));
     Twips::place(m_btnHint, 8580, 2400 + top, 615, 585);
 
     m_scenarioCommands = std::make_unique<ScenarioCommands>(*this, m_dialogs);
@@ -317,7 +314,7 @@ void frmMain::connectHelp()
     m_contextHelp =
         std::make_unique<ContextHelp>(this, m_dialogs, *m_helpViewer, HelpFileSetting::read(m_settings, helpFolder));
     connect(m_btnHint, &QToolButton::clicked, this,
-            [this] { m_contextHelp->hintButton(m_btnHint->property("tag").toString()); });
+            [this] { m_contextHelp->hintButton(m_helpContext); });
     connect(m_mnuHelpContents, &QAction::triggered, this, [this] { m_contextHelp->contents(); });
     connect(m_mnuHelpSearchForHelpOn, &QAction::triggered, this, [this] { m_contextHelp->search(); });
     connect(m_mnuHelpAbout, &QAction::triggered, this, [this] { frmAbout::showCentred(this, m_dialogs, m_registry); });
@@ -443,10 +440,10 @@ void frmMain::toolbarButtonClicked(const QString &key)
     else if (key == QLatin1String("Exit"))
         close();
     else if (key == QLatin1String("Contact"))
-        m_contextHelp->contactButton(toolButton(key)->property("tag"));
+        m_contextHelp->contactButton();
     else if (key == QLatin1String("Help"))
-        m_contextHelp->helpButton(toolButton(key)->property("tag"));
+        m_contextHelp->helpButton(m_helpContext);
     else if (key == QLatin1String("VersionInfo"))
-        m_contextHelp->versionButton(toolButton(key)->property("tag"));
+        m_contextHelp->versionButton(m_helpContext);
 }
 

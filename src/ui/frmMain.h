@@ -87,7 +87,7 @@ private:
     void nextPage();
     // Selects the page `step` tabs on, round from the last page to the first and back.
     void turnPage(int step);
-    void applyHelpContext(int context);
+    void applyHelpContext(HelpContext context);
     QAction *toolButton(const QString &key) const;
     // Pixel offset of the form's client area (where the toolbar starts) to the central area.
     int toolbarHeight() const;
@@ -95,7 +95,7 @@ private:
     Dialogs &m_dialogs;
     QSettings &m_settings;
     std::shared_ptr<clsTable> m_table;
-    HelpContext::Ids m_helpIds;
+    HelpContext m_helpContext = HelpContext::EnterPersonnel;
     int m_currentPage = 0;
     bool m_isDirty = false;
 

@@ -86,7 +86,8 @@ void frmMain::pageSwitch(int selected)
             setPrintEnabled(showResults());
         m_pages[i]->show();
         m_pages[i]->setGeometry(m_tabs->clientArea());
-        applyHelpContext(HelpContext::forPage(i));
+        applyHelpContext(i == ResultsPageIndex ? HelpContexts::ofResultTab(m_resultsPage->selectedTab())
+                                               : HelpContexts::ofEntryPage(i));
         m_currentPage = i;
     }
     m_btnNext->setVisible(m_tabs->selectedIndex() != m_tabs->count() - 1);
@@ -95,7 +96,7 @@ void frmMain::pageSwitch(int selected)
 void frmMain::resultTabSwitch(int selected)
 {
     m_resultsPage->showFrame(selected);
-    applyHelpContext(HelpContext::forResultTab(selected));
+    applyHelpContext(HelpContexts::ofResultTab(selected));
 }
 
 void frmMain::nextPage()
@@ -113,14 +114,10 @@ void frmMain::turnPage(int step)
     m_tabs->select((m_tabs->selectedIndex() + step + count) % count);
 }
 
-void frmMain::applyHelpContext(int context)
+void frmMain::applyHelpContext(HelpContext context)
 {
-    toolButton(QStringLiteral("Help"))->setProperty("tag", m_helpIds.helpIds[context]);
-    toolButton(QStringLiteral("VersionInfo"))->setProperty("tag", m_helpIds.versionIds[context]);
-    const int hint = m_helpIds.hintIds[context];
-    m_btnHint->setVisible(hint != 0);
-    if (hint != 0)
-        m_btnHint->setProperty("tag", QString::number(hint));
+    m_helpContext = context;
+    m_btnHint->setVisible(HelpContexts::topicsOf(context).hint.has_value());
 }
 
 void frmMain::closeEvent(QCloseEvent *event)

@@ -8,8 +8,6 @@
 #include <QTest>
 #include <QWidget>
 
-#include <limits>
-
 namespace {
 
 enum class Command { Help, Contact, Version, Hint, Contents, Search };
@@ -33,32 +31,33 @@ struct HelpDesk
         owner.setWindowTitle(OwnerCaption);
     }
 
-    void run(Command command, const QVariant &tag)
+    void run(Command command, HelpContext context)
     {
         switch (command) {
-        case Command::Help: help.helpButton(tag); break;
-        case Command::Contact: help.contactButton(tag); break;
-        case Command::Version: help.versionButton(tag); break;
-        case Command::Hint: help.hintButton(tag.toString()); break;
+        case Command::Help: help.helpButton(context); break;
+        case Command::Contact: help.contactButton(); break;
+        case Command::Version: help.versionButton(context); break;
+        case Command::Hint: help.hintButton(context); break;
         case Command::Contents: help.contents(); break;
         case Command::Search: help.search(); break;
         }
     }
 };
 
-void verifyErrorShown(const ScriptedDialogs &dialogs, const QString &description)
+QString topic(int id)
 {
-    QCOMPARE(dialogs.messages.size(), 1);
-    const Dialogs::Message &message = dialogs.messages.first();
-    QCOMPARE(message.text, description);
-    QCOMPARE(message.title, QString()); // the application's
-    QCOMPARE(message.icon, Dialogs::Icon::None);
-    QCOMPARE(message.buttons, Dialogs::Buttons::Ok);
+    return QStringLiteral("topic %1").arg(id);
+}
+
+QString hintPopup(int id)
+{
+    return QStringLiteral("popup %1 at 500,200").arg(id);
 }
 
 } // namespace
 
 Q_DECLARE_METATYPE(Command)
+Q_DECLARE_METATYPE(HelpContext)
 
 class TestContextHelp : public QObject
 {
@@ -69,10 +68,8 @@ private Q_SLOTS:
     void withoutHelpFileTheHelpCommandsRefuse();
     void contactAndVersionNeedNoHelpFile_data();
     void contactAndVersionNeedNoHelpFile();
-    void tagsChooseWhatIsShown_data();
-    void tagsChooseWhatIsShown();
-    void tagsWithoutANumberShowTheError_data();
-    void tagsWithoutANumberShowTheError();
+    void contextChoosesWhatIsShown_data();
+    void contextChoosesWhatIsShown();
     void viewerErrorsAreShown_data();
     void viewerErrorsAreShown();
     void helpFileSetting_data();
@@ -82,19 +79,17 @@ private Q_SLOTS:
 void TestContextHelp::withoutHelpFileTheHelpCommandsRefuse_data()
 {
     QTest::addColumn<Command>("command");
-    QTest::addColumn<QVariant>("tag");
-    QTest::newRow("help") << Command::Help << QVariant(1000);
-    QTest::newRow("hint") << Command::Hint << QVariant(QStringLiteral("10100"));
-    QTest::newRow("contents") << Command::Contents << QVariant();
-    QTest::newRow("search") << Command::Search << QVariant();
+    QTest::newRow("help") << Command::Help;
+    QTest::newRow("hint") << Command::Hint;
+    QTest::newRow("contents") << Command::Contents;
+    QTest::newRow("search") << Command::Search;
 }
 
 void TestContextHelp::withoutHelpFileTheHelpCommandsRefuse()
 {
     QFETCH(Command, command);
-    QFETCH(QVariant, tag);
     HelpDesk desk{QString()};
-    desk.run(command, tag);
+    desk.run(command, HelpContext::EnterPersonnel);
 
     QCOMPARE(desk.viewer.calls, QStringList());
     QCOMPARE(desk.dialogs.messages.size(), 1);
@@ -108,119 +103,82 @@ void TestContextHelp::withoutHelpFileTheHelpCommandsRefuse()
 void TestContextHelp::contactAndVersionNeedNoHelpFile_data()
 {
     QTest::addColumn<Command>("command");
-    QTest::addColumn<QVariant>("tag");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("contact") << Command::Contact << QVariant(900) << QStringLiteral("topic 900");
-    QTest::newRow("version") << Command::Version << QVariant(30000.0) << QStringLiteral("topic 30000");
+    QTest::newRow("contact") << Command::Contact << topic(HelpContexts::ContactTopic);
+    QTest::newRow("version") << Command::Version << topic(HelpContexts::topicsOf(HelpContext::Others).version);
 }
 
 void TestContextHelp::contactAndVersionNeedNoHelpFile()
 {
     QFETCH(Command, command);
-    QFETCH(QVariant, tag);
     QFETCH(QString, shown);
     HelpDesk desk{QString()};
-    desk.run(command, tag);
+    desk.run(command, HelpContext::Others);
 
     QCOMPARE(desk.viewer.calls, QStringList{shown});
     QVERIFY(desk.dialogs.messages.isEmpty());
 }
 
-void TestContextHelp::tagsChooseWhatIsShown_data()
+void TestContextHelp::contextChoosesWhatIsShown_data()
 {
     QTest::addColumn<Command>("command");
-    QTest::addColumn<QVariant>("tag");
+    QTest::addColumn<HelpContext>("context");
     QTest::addColumn<QStringList>("shown");
-    const QStringList nothing;
+    using namespace HelpContexts;
+    const HelpContext page = HelpContext::EnterFamilies;
+    const HelpContext tab = HelpContext::ImpactPlusOne;
 
-    QTest::newRow("help id") << Command::Help << QVariant(1000) << QStringList{QStringLiteral("topic 1000")};
-    QTest::newRow("help id as text") << Command::Help << QVariant(QStringLiteral("1500"))
-                                     << QStringList{QStringLiteral("topic 1500")};
-    QTest::newRow("contact id") << Command::Contact << QVariant(900) << QStringList{QStringLiteral("topic 900")};
-    QTest::newRow("version id as double") << Command::Version << QVariant(30000.0)
-                                          << QStringList{QStringLiteral("topic 30000")};
-    QTest::newRow("version id rounds, not cuts") << Command::Version << QVariant(34999.6)
-                                                 << QStringList{QStringLiteral("topic 35000")};
-    QTest::newRow("help id 0") << Command::Help << QVariant(0) << nothing;
-    QTest::newRow("help id negative") << Command::Help << QVariant(-5) << nothing;
-    QTest::newRow("version id 0.0") << Command::Version << QVariant(0.0) << nothing;
-    QTest::newRow("contact tag never set") << Command::Contact << QVariant() << nothing;
-    QTest::newRow("hint") << Command::Hint << QVariant(QStringLiteral("10300"))
-                          << QStringList{QStringLiteral("popup 10300 at 500,200")};
-    // The hint button asks for whatever its tag holds; the help answers for an id it lacks.
-    QTest::newRow("hint 0") << Command::Hint << QVariant(QStringLiteral("0"))
-                            << QStringList{QStringLiteral("popup 0 at 500,200")};
-    QTest::newRow("contents") << Command::Contents << QVariant() << QStringList{QStringLiteral("contents")};
-    QTest::newRow("search") << Command::Search << QVariant() << QStringList{QStringLiteral("search")};
+    QTest::newRow("help of a page") << Command::Help << page << QStringList{topic(topicsOf(page).help)};
+    QTest::newRow("help of a result tab") << Command::Help << tab << QStringList{topic(topicsOf(tab).help)};
+    QTest::newRow("version of a page") << Command::Version << page << QStringList{topic(topicsOf(page).version)};
+    QTest::newRow("version of a result tab") << Command::Version << tab
+                                             << QStringList{topic(topicsOf(tab).version)};
+    QTest::newRow("contact, the same everywhere") << Command::Contact << tab << QStringList{topic(ContactTopic)};
+    QTest::newRow("hint of a page") << Command::Hint << page << QStringList{hintPopup(*topicsOf(page).hint)};
+    QTest::newRow("hint of a result tab") << Command::Hint << tab << QStringList{hintPopup(*topicsOf(tab).hint)};
+    QTest::newRow("hint where there is none") << Command::Hint << HelpContext::EnterActivities << QStringList();
+    QTest::newRow("contents") << Command::Contents << tab << QStringList{QStringLiteral("contents")};
+    QTest::newRow("search") << Command::Search << tab << QStringList{QStringLiteral("search")};
 }
 
-void TestContextHelp::tagsChooseWhatIsShown()
+void TestContextHelp::contextChoosesWhatIsShown()
 {
     QFETCH(Command, command);
-    QFETCH(QVariant, tag);
+    QFETCH(HelpContext, context);
     QFETCH(QStringList, shown);
     HelpDesk desk{HelpFile};
-    desk.run(command, tag);
+    desk.run(command, context);
 
     QCOMPARE(desk.viewer.calls, shown);
     QVERIFY(desk.dialogs.messages.isEmpty());
 }
 
-void TestContextHelp::tagsWithoutANumberShowTheError_data()
-{
-    QTest::addColumn<Command>("command");
-    QTest::addColumn<QVariant>("tag");
-    QTest::addColumn<QString>("description");
-    const QString mismatch = QStringLiteral("Type mismatch");
-
-    QTest::newRow("help, word") << Command::Help << QVariant(QStringLiteral("Help")) << mismatch;
-    QTest::newRow("version, empty text") << Command::Version << QVariant(QString()) << mismatch;
-    QTest::newRow("contact, point") << Command::Contact << QVariant(QPoint(9, 0)) << mismatch;
-    QTest::newRow("hint, number and word") << Command::Hint << QVariant(QStringLiteral("10100a")) << mismatch;
-    QTest::newRow("hint, empty") << Command::Hint << QVariant(QString()) << mismatch;
-    QTest::newRow("help, above 32 bits") << Command::Help << QVariant(3e9) << QStringLiteral("Overflow");
-    QTest::newRow("hint, below 32 bits") << Command::Hint << QVariant(QStringLiteral("-2147483649"))
-                                         << QStringLiteral("Overflow");
-    QTest::newRow("version, not a number") << Command::Version
-                                           << QVariant(std::numeric_limits<double>::quiet_NaN())
-                                           << QStringLiteral("Overflow");
-}
-
-void TestContextHelp::tagsWithoutANumberShowTheError()
-{
-    QFETCH(Command, command);
-    QFETCH(QVariant, tag);
-    QFETCH(QString, description);
-    HelpDesk desk{HelpFile};
-    desk.run(command, tag);
-
-    QCOMPARE(desk.viewer.calls, QStringList());
-    verifyErrorShown(desk.dialogs, description);
-}
-
 void TestContextHelp::viewerErrorsAreShown_data()
 {
     QTest::addColumn<Command>("command");
-    QTest::addColumn<QVariant>("tag");
-    QTest::newRow("help") << Command::Help << QVariant(1000);
-    QTest::newRow("contact") << Command::Contact << QVariant(900);
-    QTest::newRow("version") << Command::Version << QVariant(39000.0);
-    QTest::newRow("hint") << Command::Hint << QVariant(QStringLiteral("10200"));
-    QTest::newRow("contents") << Command::Contents << QVariant();
-    QTest::newRow("search") << Command::Search << QVariant();
+    QTest::newRow("help") << Command::Help;
+    QTest::newRow("contact") << Command::Contact;
+    QTest::newRow("version") << Command::Version;
+    QTest::newRow("hint") << Command::Hint;
+    QTest::newRow("contents") << Command::Contents;
+    QTest::newRow("search") << Command::Search;
 }
 
 void TestContextHelp::viewerErrorsAreShown()
 {
     QFETCH(Command, command);
-    QFETCH(QVariant, tag);
     HelpDesk desk{HelpFile};
     const QString description = QStringLiteral("The help file /opt/rostrel/RostrelHv20.qhc cannot be opened.");
     desk.viewer.nextError = description;
-    desk.run(command, tag);
+    desk.run(command, HelpContext::StaffUtilization);
 
     QCOMPARE(desk.viewer.calls.size(), 1);
-    verifyErrorShown(desk.dialogs, description);
+    QCOMPARE(desk.dialogs.messages.size(), 1);
+    const Dialogs::Message &message = desk.dialogs.messages.first();
+    QCOMPARE(message.text, description);
+    QCOMPARE(message.title, QString()); // the application's
+    QCOMPARE(message.icon, Dialogs::Icon::None);
+    QCOMPARE(message.buttons, Dialogs::Buttons::Ok);
 }
 
 void TestContextHelp::helpFileSetting_data()

@@ -6,6 +6,7 @@
 #include "help/HelpWindow.h"
 #include "help/HintPopup.h"
 #include "help/QtHelpViewer.h"
+#include "ui/HelpContext.h"
 
 #include <QDir>
 #include <QFile>
@@ -98,11 +99,13 @@ void TestHelpViewer::cleanup()
 
 void TestHelpViewer::everyContextIdHasATopic_data()
 {
+    // Every id the main window's buttons can ask for.
     QTest::addColumn<int>("id");
-    for (int id : {900, 1000, 1500, 2000, 3000, 4000, 5000, 6000, 7000, 8000, 9000})
-        QTest::addRow("%d", id) << id;
-    for (int id = 30000; id <= 39000; id += 1000)
-        QTest::addRow("%d", id) << id;
+    QTest::addRow("contact %d", HelpContexts::ContactTopic) << HelpContexts::ContactTopic;
+    for (const HelpContexts::Topics &topics : HelpContexts::Table) {
+        QTest::addRow("help %d", topics.help) << topics.help;
+        QTest::addRow("version %d", topics.version) << topics.version;
+    }
 }
 
 void TestHelpViewer::everyContextIdHasATopic()
@@ -173,9 +176,10 @@ void TestHelpViewer::unknownIdIsAnError()
 void TestHelpViewer::everyHintHasItsText_data()
 {
     QTest::addColumn<int>("id");
-    QTest::addRow("10100") << 10100;
-    for (int id = 10300; id <= 11000; id += 100)
-        QTest::addRow("%d", id) << id;
+    for (const HelpContexts::Topics &topics : HelpContexts::Table) {
+        if (topics.hint)
+            QTest::addRow("%d", *topics.hint) << *topics.hint;
+    }
 }
 
 void TestHelpViewer::everyHintHasItsText()

@@ -26,11 +26,11 @@ private Q_SLOTS:
     void pageSwitchShowsExactlyOnePage();
     void nextPageWalksToResultsAndHides();
     void resultsPageEnablesPrintAndOpensOnFirstResultTab();
-    void helpContextFollowsPagesAndResultTabs();
     void resizeFitsTabsAndPage();
     void closingStoresPlacementUnlessMinimised();
     void menusAndToolbarAsDesigned();
-    void helpButtonsOpenTheTopicsOfThePageShown();
+    void helpButtonsFollowThePageOrResultTabShown_data();
+    void helpButtonsFollowThePageOrResultTabShown();
 
 private:
     QAction *toolButton(const QString &key) const;
@@ -113,33 +113,6 @@ void TestMainWindow::resultsPageEnablesPrintAndOpensOnFirstResultTab()
     QVERIFY(m_fixture->find<QAction>(QStringLiteral("mnuFilePrint"))->isEnabled());
 }
 
-void TestMainWindow::helpContextFollowsPagesAndResultTabs()
-{
-    m_fixture->window().show();
-    auto *hint = m_fixture->find<QToolButton>(QStringLiteral("btnHint"));
-    const auto expect = [&](int helpId, double versionId, int hintId) {
-        QCOMPARE(toolButton(QStringLiteral("Help"))->property("tag").toInt(), helpId);
-        QCOMPARE(toolButton(QStringLiteral("VersionInfo"))->property("tag").toDouble(), versionId);
-        QCOMPARE(toolButton(QStringLiteral("Contact"))->property("tag").toInt(), 900);
-        QCOMPARE(hint->isVisible(), hintId != 0);
-        if (hintId != 0)
-            QCOMPARE(hint->property("tag").toString(), QString::number(hintId));
-    };
-    expect(1000, 30000, 10100);
-    const int pageHelp[] = {1000, 1500, 2000, 3000};
-    const int pageHints[] = {10100, 0, 10300, 10400};
-    for (int page = 0; page < 4; ++page) {
-        m_tabs->select(page);
-        expect(pageHelp[page], 30000 + 1000 * page, pageHints[page]);
-    }
-    m_tabs->select(4);
-    expect(4000, 34000, 10500);
-    for (int tab = 5; tab >= 0; --tab) {
-        m_reportTabs->select(tab);
-        expect(4000 + 1000 * tab, 34000 + 1000 * tab, 10500 + 100 * tab);
-    }
-}
-
 void TestMainWindow::resizeFitsTabsAndPage()
 {
     frmMain &window = m_fixture->window();
@@ -208,25 +181,71 @@ void TestMainWindow::menusAndToolbarAsDesigned()
     QVERIFY(!m_fixture->window().isVisible());
 }
 
-void TestMainWindow::helpButtonsOpenTheTopicsOfThePageShown()
+void TestMainWindow::helpButtonsFollowThePageOrResultTabShown_data()
 {
+    // page and result tab -1: as the window opens. Topics are named after the page or tab,
+    // their version notes "version-" and that name; hints are told by words of their own.
+    QTest::addColumn<int>("page");
+    QTest::addColumn<int>("resultTab");
+    QTest::addColumn<QString>("topic");
+    QTest::addColumn<QString>("hintWords");
+    QTest::newRow("on opening") << -1 << -1 << QStringLiteral("enter-personnel") << QStringLiteral("in ONE shift");
+    QTest::newRow("Enter Personnel") << 0 << -1 << QStringLiteral("enter-personnel") << QStringLiteral("in ONE shift");
+    QTest::newRow("Enter Activities, no hint") << 1 << -1 << QStringLiteral("enter-activities") << QString();
+    QTest::newRow("Enter % of Families") << 2 << -1 << QStringLiteral("enter-families")
+                                         << QStringLiteral("sent to the medical screener");
+    QTest::newRow("Scenario Summary") << 3 << -1 << QStringLiteral("scenario-summary")
+                                      << QStringLiteral("Check this page");
+    QTest::newRow("See Results opens on People Treated")
+        << 4 << -1 << QStringLiteral("people-treated") << QStringLiteral("placement table");
+    QTest::newRow("People Treated") << 4 << 0 << QStringLiteral("people-treated") << QStringLiteral("placement table");
+    QTest::newRow("Staff Utilization") << 4 << 1 << QStringLiteral("staff-utilization")
+                                       << QStringLiteral("Values in red");
+    QTest::newRow("Impact/Minus One") << 4 << 2 << QStringLiteral("impact-minus-one")
+                                      << QStringLiteral("one staff member of that type fewer");
+    QTest::newRow("Impact/Plus One") << 4 << 3 << QStringLiteral("impact-plus-one")
+                                     << QStringLiteral("one more staff member");
+    QTest::newRow("Average Time Spent") << 4 << 4 << QStringLiteral("average-time")
+                                        << QStringLiteral("average minutes per family");
+    QTest::newRow("Others") << 4 << 5 << QStringLiteral("others") << QStringLiteral("reference list");
+}
+
+void TestMainWindow::helpButtonsFollowThePageOrResultTabShown()
+{
+    QFETCH(int, page);
+    QFETCH(int, resultTab);
+    QFETCH(QString, topic);
+    QFETCH(QString, hintWords);
+    frmMain &window = m_fixture->window();
+    window.show();
+    if (page >= 0) {
+        // Come from elsewhere, so that every button has something to change.
+        m_tabs->select(frmMain::ResultsPageIndex);
+        m_reportTabs->select(5);
+        m_tabs->select(1);
+        m_tabs->select(page);
+        if (resultTab >= 0)
+            m_reportTabs->select(resultTab);
+    }
+
     // The help built beside the test programs, as it lies beside the program.
-    m_fixture->window().show();
     const auto shownTopic = [&](const QString &key) {
         toolButton(key)->trigger();
-        auto *browser = m_fixture->window().findChild<QTextBrowser *>(QStringLiteral("helpBrowser"));
+        auto *browser = window.findChild<QTextBrowser *>(QStringLiteral("helpBrowser"));
         return browser ? browser->source().fileName() : QStringLiteral("<no help window>");
     };
-    const QStringList pageTopics{"enter-personnel.html", "enter-activities.html", "enter-families.html",
-                                 "scenario-summary.html", "people-treated.html"};
-    for (int page = 0; page < 5; ++page) {
-        m_tabs->select(page);
-        QCOMPARE(shownTopic(QStringLiteral("Help")), pageTopics[page]);
-    }
-    m_reportTabs->select(5);
-    QCOMPARE(shownTopic(QStringLiteral("Help")), QStringLiteral("others.html"));
-    QCOMPARE(shownTopic(QStringLiteral("VersionInfo")), QStringLiteral("version-others.html"));
+    QCOMPARE(shownTopic(QStringLiteral("Help")), topic + QStringLiteral(".html"));
+    QCOMPARE(shownTopic(QStringLiteral("VersionInfo")), QStringLiteral("version-") + topic + QStringLiteral(".html"));
     QCOMPARE(shownTopic(QStringLiteral("Contact")), QStringLiteral("contact.html"));
+
+    auto *hint = m_fixture->find<QToolButton>(QStringLiteral("btnHint"));
+    QCOMPARE(hint->isVisible(), !hintWords.isEmpty());
+    if (!hintWords.isEmpty()) {
+        hint->click();
+        auto *text = window.findChild<QLabel *>(QStringLiteral("lblHint"));
+        QVERIFY(text && text->isVisible());
+        QVERIFY2(text->text().contains(hintWords), qPrintable(text->text()));
+    }
     QVERIFY(m_fixture->dialogs().messages.isEmpty());
 }
 
