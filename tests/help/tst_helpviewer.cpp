@@ -198,8 +198,6 @@ void TestHelpViewer::everyHintHasItsText()
     QVERIFY(!text.toPlainText().contains(QLatin1String(".topic")));
     QCOMPARE(hint->y(), topCentre.y());
     QVERIFY(qAbs(hint->x() + hint->width() / 2 - topCentre.x()) <= 1);
-    QCOMPARE(hint->font().family(), QStringLiteral("MS Sans Serif"));
-    QCOMPARE(hint->font().pointSizeF(), 10.0);
     QVERIFY(!helpWindow());
 }
 

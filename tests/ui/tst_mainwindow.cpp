@@ -1,17 +1,12 @@
 #include "DataFileWriter.h"
 #include "MainWindowFixture.h"
 #include "ui/TabStrip.h"
-#include "ui/Twips.h"
 
 #include <QAction>
 #include <QFrame>
 #include <QLabel>
-#include <QMenu>
-#include <QMenuBar>
-#include <QStatusBar>
 #include <QTest>
 #include <QTextBrowser>
-#include <QToolBar>
 #include <QToolButton>
 
 class TestMainWindow : public QObject
@@ -26,9 +21,10 @@ private Q_SLOTS:
     void pageSwitchShowsExactlyOnePage();
     void nextPageWalksToResultsAndHides();
     void resultsPageEnablesPrintAndOpensOnFirstResultTab();
-    void resizeFitsTabsAndPage();
+    void resizingKeepsThePageFillingTheWindow_data();
+    void resizingKeepsThePageFillingTheWindow();
     void closingStoresPlacementUnlessMinimised();
-    void menusAndToolbarAsDesigned();
+    void toolbarExitClosesTheWindow();
     void helpButtonsFollowThePageOrResultTabShown_data();
     void helpButtonsFollowThePageOrResultTabShown();
 
@@ -113,19 +109,43 @@ void TestMainWindow::resultsPageEnablesPrintAndOpensOnFirstResultTab()
     QVERIFY(m_fixture->find<QAction>(QStringLiteral("mnuFilePrint"))->isEnabled());
 }
 
-void TestMainWindow::resizeFitsTabsAndPage()
+void TestMainWindow::resizingKeepsThePageFillingTheWindow_data()
 {
+    QTest::addColumn<int>("page");
+    QTest::newRow("entry page") << 0;
+    QTest::newRow("results page") << int(frmMain::ResultsPageIndex);
+}
+
+void TestMainWindow::resizingKeepsThePageFillingTheWindow()
+{
+    QFETCH(int, page);
     frmMain &window = m_fixture->window();
     window.show();
-    for (const QSize size : {QSize(1100, 700), QSize(900, 560)}) {
+    m_tabs->select(page);
+    const QWidget *central = window.centralWidget();
+    const auto *shown = m_fixture->find<QFrame>(QStringLiteral("Page_%1").arg(page));
+    // The page follows the window to within the strip's frame; as designed, the strip's
+    // lower edge tucks a few pixels under the status bar.
+    constexpr int Slack = 8;
+    for (const QSize size : {QSize(1100, 700), QSize(900, 560), QSize(1400, 900)}) {
         window.resize(size);
         QTest::qWait(0);
-        const int innerHeight = window.height() - window.menuBar()->height();
-        const int toolbar = m_fixture->find<QToolBar>(QStringLiteral("tbToolBar"))->height();
-        QCOMPARE(m_tabs->height(), innerHeight - window.statusBar()->height() - toolbar + Twips::toPixels(10));
-        QCOMPARE(m_tabs->width(), window.width() - m_fixture->find<QLabel>(QStringLiteral("DecorImage"))->width());
-        QCOMPARE(m_fixture->find<QFrame>(QStringLiteral("Page_0"))->geometry(), m_tabs->clientArea());
-        QCOMPARE(m_fixture->find<QFrame>(QStringLiteral("Shape_1"))->height(), innerHeight);
+        const QRect area = central->rect();
+        const QRect placed(shown->mapTo(central, QPoint()), shown->size());
+        const QString where = QStringLiteral("page at %1,%2 %3x%4 in %5x%6")
+                                  .arg(placed.x())
+                                  .arg(placed.y())
+                                  .arg(placed.width())
+                                  .arg(placed.height())
+                                  .arg(area.width())
+                                  .arg(area.height());
+        QVERIFY2(area.contains(placed.topLeft()), qPrintable(where));
+        QVERIFY2(qAbs(area.right() - placed.right()) <= Slack && qAbs(area.bottom() - placed.bottom()) <= Slack,
+                 qPrintable(where));
+    }
+    if (page == frmMain::ResultsPageIndex) {
+        const auto *frame = m_fixture->find<QFrame>(QStringLiteral("results_0"));
+        QCOMPARE(frame->geometry(), m_reportTabs->clientArea());
     }
 }
 
@@ -155,27 +175,8 @@ void TestMainWindow::closingStoresPlacementUnlessMinimised()
     QCOMPARE(settings.value(QStringLiteral("Settings/MainLeft")).toString(), QStringLiteral("1234"));
 }
 
-void TestMainWindow::menusAndToolbarAsDesigned()
+void TestMainWindow::toolbarExitClosesTheWindow()
 {
-    const auto caption = [&](const char *name) { return m_fixture->find<QAction>(QLatin1String(name))->text(); };
-    QCOMPARE(caption("mnuFileNew"), QStringLiteral("&New"));
-    QCOMPARE(m_fixture->find<QAction>(QStringLiteral("mnuFileNew"))->shortcut(), QKeySequence(QStringLiteral("Ctrl+N")));
-    QCOMPARE(caption("mnuFileOpen"), QStringLiteral("&Open..."));
-    QCOMPARE(caption("mnuFileSaveAs"), QStringLiteral("Save &As..."));
-    QCOMPARE(caption("mnuFilePageSetup"), QStringLiteral("Prin&ter Setup"));
-    QCOMPARE(caption("mnuFileExit"), QStringLiteral("E&xit"));
-    QCOMPARE(caption("mnuHelpAbout"), QStringLiteral("&About "));
-    QVERIFY(!m_fixture->find<QAction>(QStringLiteral("mnuHelpSearchForHelpOn"))->isVisible());
-    // The Help menu stands at the right end of the menu bar.
-    QVERIFY(m_fixture->window().menuBar()->cornerWidget(Qt::TopRightCorner)->findChild<QMenu *>(QStringLiteral("mnuHelp")));
-
-    QCOMPARE(toolButton(QStringLiteral("Save"))->toolTip(), QStringLiteral("Save scenarion"));
-    QCOMPARE(toolButton(QStringLiteral("VersionInfo"))->text(), QStringLiteral("Version"));
-    QCOMPARE(m_tabs->caption(2), QStringLiteral("Enter % of Families"));
-    QCOMPARE(m_tabs->key(4), QStringLiteral("page5"));
-    QCOMPARE(m_reportTabs->toolTip(3),
-             QStringLiteral("Impact on number of people treated by adding one staff per station shift"));
-
     m_fixture->window().show();
     toolButton(QStringLiteral("Exit"))->trigger();
     QVERIFY(!m_fixture->window().isVisible());

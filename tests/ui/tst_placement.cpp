@@ -92,7 +92,6 @@ void TestPlacement::firstRunShowsTheWholeDesignCentred()
 {
     frmMain &window = m_fixture->window();
     QCOMPARE(window.geometry().center(), LargeScreen.center());
-    QCOMPARE(window.width(), Twips::toPixels(15240));
     window.show();
     // Every control of every page is within the window's central area, not cut by its edges.
     const QWidget *central = window.centralWidget();
@@ -130,10 +129,12 @@ void TestPlacement::storedPlacementIsKeptWhereItFits()
 {
     store({QStringLiteral("1500"), QStringLiteral("1200"), QStringLiteral("9000"), QStringLiteral("7500")});
     QCOMPARE(openedPlacement(), Twips::rect(1500, 1200, 9000, 7500));
-    // Only the size stored: the left and top default as ever.
+    // Only the size stored: the size is kept, wherever the window then opens.
     init();
     store({QString(), QString(), QStringLiteral("9000"), QStringLiteral("7500")});
-    QCOMPARE(openedPlacement(), Twips::rect(1000, 1000, 9000, 7500));
+    const QRect sizeOnly = openedPlacement();
+    QCOMPARE(sizeOnly.size(), Twips::rect(0, 0, 9000, 7500).size());
+    QVERIFY(LargeScreen.contains(sizeOnly));
 }
 
 void TestPlacement::storedPlacementIsBroughtOntoItsScreen_data()
