@@ -12,6 +12,8 @@ struct ResultCell
     bool bold = false;
     // A utilisation so high that the staff need frequent breaks.
     bool highlighted = false;
+
+    bool operator==(const ResultCell &) const = default;
 };
 
 using ResultRow = QList<ResultCell>;
@@ -23,4 +25,6 @@ struct ResultTable
     QString title;
     ResultRow header;
     QList<ResultRow> rows;
+
+    bool operator==(const ResultTable &) const = default;
 };

@@ -161,4 +161,12 @@ std::array<ResultTable, Count> of(const ScenarioRecord &record)
     };
 }
 
+std::array<ResultTable, Count> empty()
+{
+    std::array<ResultTable, Count> tables;
+    for (int table = 0; table < Count; ++table)
+        tables[table] = {title(table), headerRow(table), {}};
+    return tables;
+}
+
 } // namespace ResultTables

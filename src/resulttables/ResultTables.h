@@ -20,5 +20,7 @@ QString title(int table);
 QStringList headers(int table);
 
 std::array<ResultTable, Count> of(const ScenarioRecord &record);
+// Titles and headers over no rows: what there is to show of a scenario the data file lacks.
+std::array<ResultTable, Count> empty();
 
 } // namespace ResultTables

@@ -38,6 +38,7 @@ private Q_SLOTS:
     void highUtilisation_data();
     void highUtilisation();
     void otherPersonnelAreTheSameForEveryScenario();
+    void emptyTablesKeepTitlesAndHeaders();
 };
 
 void TestResultTables::rowsShowTheRecordsTexts()
@@ -138,6 +139,17 @@ void TestResultTables::otherPersonnelAreTheSameForEveryScenario()
     QCOMPARE(texts(others.rows.last()), (QStringList{"Total", "61"}));
     QCOMPARE(texts(tablesOf(Row().result(19, "na").result(128, "x"))[OtherPersonnel].rows.last()),
              texts(others.rows.last()));
+}
+
+void TestResultTables::emptyTablesKeepTitlesAndHeaders()
+{
+    const auto filled = tablesOf(Row());
+    const auto empty = ResultTables::empty();
+    for (int table = 0; table < ResultTables::Count; ++table) {
+        QCOMPARE(empty[table].title, filled[table].title);
+        QCOMPARE(empty[table].header, filled[table].header);
+        QVERIFY(empty[table].rows.isEmpty());
+    }
 }
 
 QTEST_APPLESS_MAIN(TestResultTables)
