@@ -1,9 +1,13 @@
 #include "BatchReport.h"
 
 #include "BatchDialogs.h"
-#include "report/PrintCommands.h"
+#include "report/ReportContent.h"
+#include "report/ReportOutput.h"
+#include "report/ReportPrinter.h"
+#include "scenario/ScenarioFile.h"
+#include "scenario/ScenarioKey.h"
+#include "table/DataFileError.h"
 #include "table/clsTable.h"
-#include "ui/frmMain.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -15,29 +19,45 @@ QString firstLineOf(const QString &message)
     return message.section(QLatin1String("\r\n"), 0, 0);
 }
 
+// The key of the scenario file, if it is one the table offers, as Open would accept it.
+std::optional<ScenarioKey> offeredKey(const QString &scenarioFile, const clsTable &table)
+{
+    const std::optional<QByteArray> bytes = ScenarioFile::readKey(scenarioFile);
+    const std::optional<ScenarioKey> key = bytes ? ScenarioKey::fromBytes(*bytes) : std::nullopt;
+    if (!key || !table.offers(key->inputs()))
+        return std::nullopt;
+    return key;
+}
+
 } // namespace
 
-QString writeBatchReport(const QString &scenarioFile, const QString &pdfPath, const QString &programFolder,
-                         QSettings &settings)
+QString writeBatchReport(const QString &scenarioFile, const QString &pdfPath, const QString &programFolder)
 {
     if (!QFileInfo(scenarioFile).isFile())
         return QStringLiteral("The scenario file %1 does not exist.").arg(scenarioFile);
+    // The report names the scenario as Open would have, by its full path.
+    const QString scenarioPath = QFileInfo(scenarioFile).absoluteFilePath();
 
-    BatchDialogs dialogs(QFileInfo(scenarioFile).absoluteFilePath());
-    auto table = std::make_shared<clsTable>(dialogs);
-    table->setFilename(QDir(programFolder).filePath(QStringLiteral("Rostrel.csv")));
-    if (table->lastError().number > 0)
-        return table->lastError().description;
+    BatchDialogs dialogs;
+    clsTable table(dialogs);
+    table.setFilename(QDir(programFolder).filePath(QStringLiteral("Rostrel.csv")));
+    if (table.lastError().number > 0)
+        return table.lastError().description;
 
-    frmMain window(dialogs, settings);
-    window.setTable(table);
-    window.init();
-    window.toolbarButtonClicked(QStringLiteral("Open"));
-    if (!dialogs.messages().isEmpty())
-        return firstLineOf(dialogs.messages().first());
-    window.showResults();
-    if (!dialogs.messages().isEmpty())
-        return firstLineOf(dialogs.messages().first()) + QStringLiteral(" (scenario file %1)").arg(scenarioFile);
+    const std::optional<ScenarioKey> key = offeredKey(scenarioPath, table);
+    if (!key)
+        return QStringLiteral("File ") + scenarioPath + QStringLiteral(" is not a Rostrel or is corrupted");
 
-    return window.printCommands().writePdf(pdfPath);
+    std::optional<ScenarioRecord> record;
+    try {
+        record = table.getResultsFor(key->toByteArray());
+    } catch (const DataFileError &error) {
+        return firstLineOf(error.message());
+    }
+    if (!record)
+        return QStringLiteral("Unable to find corresponding results in the table! (scenario file %1)")
+            .arg(scenarioFile);
+
+    ReportPrinter report;
+    return ReportOutput::writePdf(pdfPath, ReportContent::of(scenarioPath, key->inputs(), record), report);
 }

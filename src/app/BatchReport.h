@@ -2,10 +2,8 @@
 
 #include <QString>
 
-class QSettings;
-
-// Writes the three-page report of a scenario file to a PDF without showing any window, the
-// results filled exactly as "See Results" fills them. Returns an empty string on success,
-// otherwise one line that says what failed; no PDF is left behind then.
-QString writeBatchReport(const QString &scenarioFile, const QString &pdfPath, const QString &programFolder,
-                         QSettings &settings);
+// Writes the three-page report of a scenario file to a PDF without any window, from the
+// record the data file holds for it, as Open and "See Results" would show it. Returns an
+// empty string on success, otherwise one line that says what failed; no PDF is left behind
+// then.
+QString writeBatchReport(const QString &scenarioFile, const QString &pdfPath, const QString &programFolder);

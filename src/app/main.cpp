@@ -61,8 +61,8 @@ void keepErrorsOnly(QtMsgType type, const QMessageLogContext &context, const QSt
         std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
 }
 
-// The report is drawn by the window's own pages, which need a GUI application; the offscreen
-// platform gives them one on a machine without a display, whatever the environment says.
+// The report needs fonts and a PDF writer, which need a GUI application; the offscreen
+// platform gives it one on a machine without a display, whatever the environment says.
 int writeReport(int argc, char *argv[], const CommandLine &command)
 {
     qInstallMessageHandler(keepErrorsOnly);
@@ -75,8 +75,7 @@ int writeReport(int argc, char *argv[], const CommandLine &command)
     identify(app);
     FontSubstitutions::install();
 
-    QSettings settings;
-    const QString failure = writeBatchReport(command.scenarioFile, command.pdfFile, dataFolder(), settings);
+    const QString failure = writeBatchReport(command.scenarioFile, command.pdfFile, dataFolder());
     if (failure.isEmpty())
         return 0;
     std::fprintf(stderr, "rostrel: %s\n", qPrintable(failure));

@@ -1,40 +1,24 @@
 #include "GridPrinting.h"
 
 #include "PrintSurface.h"
-#include "results/ResultGrid.h"
+#include "results/ResultColumns.h"
+#include "resulttables/ResultTable.h"
 
 #include <algorithm>
+#include <array>
 #include <vector>
 
 namespace GridPrinting {
 
-int printLength(const QString &gridName)
-{
-    if (gridName == QLatin1String("T1"))
-        return 11;
-    if (gridName == QLatin1String("T6"))
-        return 15;
-    for (const char *name : {"T2", "T3", "T4", "T5"}) {
-        if (gridName == QLatin1String(name))
-            return 10;
-    }
-    return -1;
-}
-
-QString fitText(const PrintSurface &surface, const QString &text, double width)
-{
-    QString fitted = text;
-    while (!fitted.isEmpty() && surface.textWidth(fitted) > width)
-        fitted.chop(1);
-    return fitted;
-}
-
-double printerColWidth(const PrintSurface &printer, const ResultGrid &grid, int col)
-{
-    return (grid.ColWidth(col) + 2) / printer.twipsPerPixelX();
-}
-
 namespace {
+
+// Header and rows of every table, as many as the page has room for; the tables of a
+// scenario the data file lacks print as many empty rows.
+constexpr std::array<int, 6> PrintedRows{11, 10, 10, 10, 10, 15};
+
+// The face the grids are printed in, as the page shows them.
+const QString GridFace = QStringLiteral("MS Sans Serif");
+constexpr double GridPointSize = 9.75;
 
 // Where a cell's text starts, from the cell's left edge; the room after a text matches the
 // smaller inset.
@@ -46,22 +30,29 @@ double insetOf(int row, int col)
     return row > 0 && col > 0 ? ValueInset : HeaderInset;
 }
 
-bool isBoldCell(const ResultGrid &grid, int row, const QString &text)
+// Row 0 is the header; a row or cell the table lacks prints as an empty cell.
+ResultCell cellAt(const ResultTable &table, int row, int col)
 {
-    return row == 0 || (row == grid.Rows() - 1 && text == QLatin1String("Total"));
+    const ResultRow &cells = row == 0 ? table.header : table.rows.value(row - 1);
+    return cells.value(col);
+}
+
+double pixelsOf(const PrintSurface &printer, double twips)
+{
+    return (twips + 2) / printer.twipsPerPixelX();
 }
 
 // The designed column widths were measured in a narrower face than the one that prints: a
 // column takes the room its widest text needs, so that no text runs into the next cell.
-std::vector<double> printedWidths(PrintSurface &printer, const ResultGrid &grid)
+std::vector<double> printedWidths(PrintSurface &printer, const ResultTable &table, const TableLayout &layout)
 {
     std::vector<double> widths;
-    for (int col = 0; col < grid.Cols(); ++col) {
-        double width = printerColWidth(printer, grid, col);
-        for (int row = 0; row < grid.Rows(); ++row) {
-            const QString text = grid.TextMatrix(row, col);
-            printer.setFontBold(isBoldCell(grid, row, text));
-            width = std::max(width, insetOf(row, col) + printer.textWidth(text) + HeaderInset);
+    for (int col = 0; col < layout.columnTwips.size(); ++col) {
+        double width = pixelsOf(printer, layout.columnTwips[col]);
+        for (int row = 0; row < layout.rows; ++row) {
+            const ResultCell cell = cellAt(table, row, col);
+            printer.setFontBold(cell.bold);
+            width = std::max(width, insetOf(row, col) + printer.textWidth(cell.text) + HeaderInset);
         }
         widths.push_back(width);
     }
@@ -71,39 +62,48 @@ std::vector<double> printedWidths(PrintSurface &printer, const ResultGrid &grid)
 
 } // namespace
 
-void printGrid(PrintSurface &printer, ResultGrid &grid, double x, double y)
+TableLayout layoutOf(int table)
+{
+    return {ResultColumns::widths(table), PrintedRows.at(table)};
+}
+
+QString fitText(const PrintSurface &surface, const QString &text, double width)
+{
+    QString fitted = text;
+    while (!fitted.isEmpty() && surface.textWidth(fitted) > width)
+        fitted.chop(1);
+    return fitted;
+}
+
+void printTable(PrintSurface &printer, const ResultTable &table, const TableLayout &layout, double x, double y)
 {
     printer.CurrentY = y;
     printer.CurrentX = x;
     printer.setFontBold(true);
     printer.setFontSize(12);
-    printer.print(grid.Tag(), PrintSurface::Ending::EndLine);
+    printer.print(table.title, PrintSurface::Ending::EndLine);
     const double top = printer.CurrentY;
 
-    printer.setFontName(grid.Font().family());
-    printer.setFontSize(grid.Font().pointSizeF());
+    printer.setFontName(GridFace);
+    printer.setFontSize(GridPointSize);
     printer.setFontBold(false);
 
-    const int rows = printLength(grid.Name());
-    if (rows >= 0)
-        grid.setRows(rows);
-    grid.Refresh();
-
-    const std::vector<double> widths = printedWidths(printer, grid);
+    const std::vector<double> widths = printedWidths(printer, table, layout);
     double right = x + 1;
     for (double width : widths)
         right += width;
 
-    for (int row = 0; row < grid.Rows(); ++row) {
+    for (int row = 0; row < layout.rows; ++row) {
         if (row > 0)
             printer.line({x, printer.CurrentY}, {right, printer.CurrentY});
         printer.CurrentY += 1;
         double cellLeft = x + 1;
-        for (int col = 0; col < grid.Cols(); ++col) {
-            printer.CurrentX = cellLeft + insetOf(row, col);
-            const QString text = grid.TextMatrix(row, col);
-            printer.setFontBold(isBoldCell(grid, row, text));
-            printer.print(fitText(printer, text, widths[col] - insetOf(row, col)), PrintSurface::Ending::KeepPosition);
+        for (std::size_t col = 0; col < widths.size(); ++col) {
+            const double inset = insetOf(row, int(col));
+            const ResultCell cell = cellAt(table, row, int(col));
+            printer.CurrentX = cellLeft + inset;
+            printer.setFontBold(cell.bold);
+            printer.print(fitText(printer, cell.text, widths[col] - inset), PrintSurface::Ending::KeepPosition);
             cellLeft += widths[col];
             printer.setFontBold(false);
         }

@@ -1,25 +1,31 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 
 class PrintSurface;
-class ResultGrid;
+struct ResultTable;
 
-// A result grid printed as a ruled table under its bold title.
+// A result table printed as a ruled grid under its bold title.
 namespace GridPrinting {
 
-// Prints the grid's Tag as a title at (x, y), then the table below it. Leaves the surface's
-// current y under the table and its font at the grid's face and size, not bold. The grid
-// keeps the row count it was printed with.
-void printGrid(PrintSurface &printer, ResultGrid &grid, double x, double y);
+// How a table is laid out on paper.
+struct TableLayout
+{
+    // One designed width per column, in twips.
+    QList<double> columnTwips;
+    // Header included: rows the table lacks print empty, rows beyond are left out.
+    int rows = 0;
+};
+
+// The designed layout of result table `table` (0 to 5).
+TableLayout layoutOf(int table);
+
+// Prints the title at (x, y), then the grid below it. Leaves the surface's current y under
+// the grid and its font at the grid's face and size, not bold.
+void printTable(PrintSurface &printer, const ResultTable &table, const TableLayout &layout, double x, double y);
 
 // The longest leading part of the text that is no wider than width on the surface.
 QString fitText(const PrintSurface &surface, const QString &text, double width);
-
-// Width of a grid column on paper, in device pixels.
-double printerColWidth(const PrintSurface &printer, const ResultGrid &grid, int col);
-
-// Rows printed for a grid of this name; -1 keeps the grid's own count.
-int printLength(const QString &gridName);
 
 } // namespace GridPrinting

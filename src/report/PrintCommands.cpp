@@ -1,19 +1,11 @@
 #include "PrintCommands.h"
 
-#include "PainterSurface.h"
+#include "ReportOutput.h"
 #include "WaitCursor.h"
 #include "app/Dialogs.h"
-#include "app/Version.h"
-#include "files/FileOutput.h"
+#include "table/DataFileError.h"
 
-#include <QBuffer>
 #include <QPageSize>
-#include <QPdfWriter>
-
-namespace {
-// The report's positions are laid out for a page of this resolution.
-constexpr int ReportDpi = 600;
-} // namespace
 
 PrintCommands::PrintCommands(Dialogs &dialogs, ContentSource content, QObject *parent)
     : QObject(parent)
@@ -32,11 +24,12 @@ void PrintCommands::print()
 {
     if (!printerSetup())
         return;
-    // Printing to a file goes the way of an export, so that it keeps the same guards.
-    const QString failure = m_printer.outputFormat() == QPrinter::PdfFormat ? writePdf(m_printer.outputFileName())
-                                                                              : printOn(m_printer, m_content());
-    if (!failure.isEmpty())
-        tellFailure(failure);
+    tellFailure(output([this](const ReportContent &content) {
+        // Printing to a file goes the way of an export, so that it keeps the same guards.
+        if (m_printer.outputFormat() == QPrinter::PdfFormat)
+            return ReportOutput::writePdf(m_printer.outputFileName(), content, m_report);
+        return ReportOutput::printOn(m_printer, content, m_report);
+    }));
 }
 
 void PrintCommands::exportPdf()
@@ -45,50 +38,23 @@ void PrintCommands::exportPdf()
         {QStringLiteral("Export Report as PDF"), QStringLiteral("PDF Document (*.pdf)|*.pdf"), QStringLiteral("pdf")});
     if (path.isEmpty())
         return;
-    const QString failure = writePdf(path);
-    if (!failure.isEmpty())
-        tellFailure(failure);
+    tellFailure(output(
+        [this, &path](const ReportContent &content) { return ReportOutput::writePdf(path, content, m_report); }));
 }
 
-QString PrintCommands::writePdf(const QString &path)
-{
-    const ReportContent content = m_content();
-    if (const QString refused = FileOutput::refusal(path, content.scenarioPath); !refused.isEmpty())
-        return refused;
-    // The whole document is made in memory first: a report that fails half-way must not
-    // have replaced anything.
-    QBuffer document;
-    document.open(QIODevice::WriteOnly);
-    QString failure;
-    {
-        QPdfWriter pdf(&document);
-        pdf.setResolution(ReportDpi);
-        pdf.setPageSize(QPageSize(QPageSize::Letter));
-        pdf.setTitle(QStringLiteral("Rostrel Vodozerezor report"));
-        pdf.setCreator(QStringLiteral("Rostrel Vodozerezor ") + Version::majorMinor());
-        failure = printOn(pdf, content);
-    }
-    if (!failure.isEmpty())
-        return failure;
-    if (const QString reason = FileOutput::replace(path, document.data()); !reason.isEmpty())
-        return QStringLiteral("The file %1 could not be written: %2").arg(path, reason);
-    return {};
-}
-
-QString PrintCommands::printOn(QPaintDevice &device, const ReportContent &content)
+QString PrintCommands::output(const std::function<QString(const ReportContent &)> &write)
 {
     const WaitCursor hourglass;
-    PainterSurface surface(device);
-    if (!surface.isOk())
-        return QStringLiteral("The printer could not be started, so the report was not printed.");
-    m_report.printReport(surface, content);
-    if (!surface.isOk())
-        return QStringLiteral("The printer reported an error while printing page %1; the report may be incomplete.")
-            .arg(m_report.pageNumber());
-    return {};
+    try {
+        return write(m_content());
+    } catch (const DataFileError &error) {
+        // The record is read again for the report; a data file changed since is told, not printed.
+        return error.message();
+    }
 }
 
 void PrintCommands::tellFailure(const QString &what)
 {
-    m_dialogs.showMessage({what, QString(), Dialogs::Icon::Warning, Dialogs::Buttons::Ok});
+    if (!what.isEmpty())
+        m_dialogs.showMessage({what, QString(), Dialogs::Icon::Warning, Dialogs::Buttons::Ok});
 }

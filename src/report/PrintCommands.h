@@ -9,7 +9,6 @@
 #include <functional>
 
 class Dialogs;
-class QPaintDevice;
 
 // Printer Setup, Print and Export Report as PDF.
 class PrintCommands final : public QObject
@@ -17,6 +16,7 @@ class PrintCommands final : public QObject
     Q_OBJECT
 
 public:
+    // May throw DataFileError when the scenario's record cannot be read.
     using ContentSource = std::function<ReportContent()>;
 
     PrintCommands(Dialogs &dialogs, ContentSource content, QObject *parent = nullptr);
@@ -26,15 +26,11 @@ public:
     void print();
     void exportPdf();
 
-    // Writes the report to a PDF file; when this fails, whatever was at path is left as it
-    // was. Refuses a path that is not a regular file or is the scenario's own file. Returns
-    // an empty string on success, otherwise what failed.
-    QString writePdf(const QString &path);
-
     const ReportPrinter &reportPrinter() const { return m_report; }
 
 private:
-    QString printOn(QPaintDevice &device, const ReportContent &content);
+    // Runs one output of the report; returns what failed, or an empty string.
+    QString output(const std::function<QString(const ReportContent &)> &write);
     void tellFailure(const QString &what);
 
     Dialogs &m_dialogs;

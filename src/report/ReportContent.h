@@ -1,20 +1,38 @@
 #pragma once
 
+#include "resulttables/ResultTables.h"
+#include "scenario/ScenarioInputs.h"
+
 #include <QString>
 
 #include <array>
+#include <optional>
 
-class ResultGrid;
+struct ScenarioRecord;
 
-// What the printed report shows, read from the main window as it stands when printing.
+// What the printed report shows of a scenario, as texts and tables ready to print.
 struct ReportContent
 {
     QString scenarioPath;
-    std::array<QString, 14> resources;  // the texts of the staff, station and room lists
-    std::array<QString, 4> percentages; // the texts of the four percentage lists
+
+    // The first page: the inputs as the entry pages show them.
+    QString physicians;
+    QString nurses;
+    QString otherStaff;
+    QString roomSize;
+    // "Yes" or "No" for every station, in the order of the Activities page.
+    std::array<QString, ScenarioInputs::StationCount> stationRuns;
+    // "10%" and the like, in the order of the Families page.
+    std::array<QString, ScenarioInputs::PercentageCount> percentages;
     QString totalStaffPerShift;
     QString totalStaffPer24Hours;
+
+    // The results: without a record, the figures the results page shows then and the tables
+    // under their headers only.
     QString maxPeople;
     QString staffUsed;
-    std::array<ResultGrid *, 6> grids{}; // T1 to T6
+    std::array<ResultTable, ResultTables::Count> tables;
+
+    static ReportContent of(const QString &scenarioPath, const ScenarioInputs &inputs,
+                            const std::optional<ScenarioRecord> &record);
 };

@@ -95,16 +95,15 @@ void ReportPrinter::printScenarioPage(PrintSurface &printer, double margin, cons
 {
     printer.setFontSize(10);
     printer.setFontBold(false);
-    const auto &lists = content.resources;
 
     const double a = printer.CurrentY;
-    printAt(printer, margin, a, QStringLiteral("Number of physicians per shift: ") + lists[0]);
+    printAt(printer, margin, a, QStringLiteral("Number of physicians per shift: ") + content.physicians);
     printAt(printer, 2900, a, QStringLiteral("Total staff per shift: ") + content.totalStaffPerShift);
     const double b = printer.CurrentY;
-    printAt(printer, margin, b, QStringLiteral("Number of nurses per shift: ") + lists[1]);
+    printAt(printer, margin, b, QStringLiteral("Number of nurses per shift: ") + content.nurses);
     printAt(printer, 2900, b, QStringLiteral("Total staff in 24 hrs: ") + content.totalStaffPer24Hours);
-    printAtX(printer, margin, QStringLiteral("Number of other medical staff per shift: ") + lists[2]);
-    printAtX(printer, margin, QStringLiteral("Orientation room size: ") + lists[13]);
+    printAtX(printer, margin, QStringLiteral("Number of other medical staff per shift: ") + content.otherStaff);
+    printAtX(printer, margin, QStringLiteral("Orientation room size: ") + content.roomSize);
     printer.print(QString(), Ending::EndLine);
 
     const QString percentageLabels[] = {
@@ -129,10 +128,12 @@ void ReportPrinter::printScenarioPage(PrintSurface &printer, double margin, cons
 void ReportPrinter::printStationLayout(PrintSurface &printer, double margin, const ReportContent &content)
 {
     const double g = Numbers::roundHalfEven(printer.CurrentY);
-    const auto &lists = content.resources;
+    // In the order of the Activities page: triage, orientation, referral, medical form help,
+    // medical screening, physician evaluation, vaccination, witness, exit review.
+    const auto &runs = content.stationRuns;
     // The icon keeps the size it has in the window's units, taken as device pixels.
     printer.paintPicture(IconPicture, margin + 3600, g, 480, 480);
-    printAt(printer, margin + 1100, g, QStringLiteral("Triage: ") + lists[4]);
+    printAt(printer, margin + 1100, g, QStringLiteral("Triage: ") + runs[0]);
     const QRectF plan(margin + 1200, printer.CurrentY, 1800, 2000);
     printer.paintPicture(DiagramPicture, plan.x(), plan.y(), plan.width(), plan.height());
 
@@ -152,10 +153,10 @@ void ReportPrinter::printStationLayout(PrintSurface &printer, double margin, con
     constexpr double LabelGap = 30;
 
     const Station leftSide[] = {
-        {600, 400, QStringLiteral("Orientation:"), 700, lists[5]},
-        {500, 1100, QStringLiteral("Referral personnel:"), 700, lists[6]},
-        {600, 1400, QStringLiteral("Medical form:"), 600, QStringLiteral("helper: ") + lists[7]},
-        {600, 1850, QStringLiteral("Medical screener:"), 700, lists[8]},
+        {600, 400, QStringLiteral("Orientation:"), 700, runs[1]},
+        {500, 1100, QStringLiteral("Referral personnel:"), 700, runs[2]},
+        {600, 1400, QStringLiteral("Medical form:"), 600, QStringLiteral("helper: ") + runs[3]},
+        {600, 1850, QStringLiteral("Medical screener:"), 700, runs[4]},
     };
     for (const Station &station : leftSide) {
         const double overlap = margin + station.x + printer.textWidth(station.label) - (plan.left() - LabelGap);
@@ -165,17 +166,17 @@ void ReportPrinter::printStationLayout(PrintSurface &printer, double margin, con
     // The right-hand labels start where the plan ends: they widen away from it.
     printAt(printer, margin + 3000, g + 300, QStringLiteral("Orientation:"));
     printAtX(printer, margin + 3010, QStringLiteral("room size"));
-    printAtX(printer, margin + 3100, lists[13]);
+    printAtX(printer, margin + 3100, content.roomSize);
     const Station rightSide[] = {
-        {3000, 700, QStringLiteral("Physician evaluator:"), 3100, lists[9]},
-        {3000, 1400, QStringLiteral("Vaccinator:"), 3100, lists[10]},
-        {3000, 1700, QStringLiteral("Witnesses:"), 3100, lists[11]},
+        {3000, 700, QStringLiteral("Physician evaluator:"), 3100, runs[5]},
+        {3000, 1400, QStringLiteral("Vaccinator:"), 3100, runs[6]},
+        {3000, 1700, QStringLiteral("Witnesses:"), 3100, runs[7]},
     };
     for (const Station &station : rightSide)
         printStation(station, 0, g + station.y);
 
     // Exit review stands under the plan, which a taller face pushes further down.
-    const Station exitReview{2400, 2100, QStringLiteral("Exit review personnel:"), 2600, lists[12]};
+    const Station exitReview{2400, 2100, QStringLiteral("Exit review personnel:"), 2600, runs[8]};
     printStation(exitReview, 0, std::max(g + exitReview.y, plan.bottom()));
 }
 
@@ -201,14 +202,19 @@ void ReportPrinter::printResultsPage(PrintSurface &printer, const ReportContent 
     printer.setFontBold(false);
     printAtX(printer, LeftMargin, Rule);
 
-    GridPrinting::printGrid(printer, *content.grids[0], LeftMargin, printer.CurrentY + 100);
-    for (int grid : {1, 2})
-        GridPrinting::printGrid(printer, *content.grids[grid], LeftMargin, Numbers::roundHalfEven(printer.CurrentY + 150));
+    printTable(printer, content, 0, printer.CurrentY + 100);
+    for (int table : {1, 2})
+        printTable(printer, content, table, Numbers::roundHalfEven(printer.CurrentY + 150));
 }
 
 void ReportPrinter::printTablesPage(PrintSurface &printer, const ReportContent &content)
 {
     printPageHeader(printer, LeftMargin, content.scenarioPath);
-    for (int grid : {3, 4, 5})
-        GridPrinting::printGrid(printer, *content.grids[grid], LeftMargin, Numbers::roundHalfEven(printer.CurrentY + 150));
+    for (int table : {3, 4, 5})
+        printTable(printer, content, table, Numbers::roundHalfEven(printer.CurrentY + 150));
+}
+
+void ReportPrinter::printTable(PrintSurface &printer, const ReportContent &content, int table, double y)
+{
+    GridPrinting::printTable(printer, content.tables[table], GridPrinting::layoutOf(table), LeftMargin, y);
 }

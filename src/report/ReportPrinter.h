@@ -30,6 +30,7 @@ private:
     void printResultsPage(PrintSurface &printer, const ReportContent &content);
     void printTablesPage(PrintSurface &printer, const ReportContent &content);
     void printStationLayout(PrintSurface &printer, double margin, const ReportContent &content);
+    void printTable(PrintSurface &printer, const ReportContent &content, int table, double y);
 
     Clock m_clock;
     QLocale m_locale;

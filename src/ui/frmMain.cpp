@@ -401,19 +401,10 @@ void frmMain::setPrintEnabled(bool enabled)
 
 ReportContent frmMain::reportContent() const
 {
-    ReportContent content;
-    content.scenarioPath = scenarioPath();
-    for (int i = 0; i < EntryControls::ResourceCount; ++i)
-        content.resources[i] = m_entryPages->resourceText(i);
-    for (int i = 0; i < EntryControls::PercentageCount; ++i)
-        content.percentages[i] = m_entryPages->percentageText(i);
-    content.totalStaffPerShift = m_entryPages->summaryTotalCaption(0);
-    content.totalStaffPer24Hours = m_entryPages->summaryTotalCaption(1);
-    content.maxPeople = m_resultsPage->maxPeopleCaption();
-    content.staffUsed = m_resultsPage->staffUsedCaption();
-    for (int i = 0; i < ResultsPage::GridCount; ++i)
-        content.grids[i] = &m_resultsPage->grid(i);
-    return content;
+    std::optional<ScenarioRecord> record;
+    if (m_table)
+        record = m_table->getResultsFor(buildScenarioKey());
+    return ReportContent::of(scenarioPath(), m_entryPages->inputs(), record);
 }
 
 void frmMain::selectFirstTabs()

@@ -3,9 +3,10 @@
 #include "app/BatchReport.h"
 #include "app/FontSubstitutions.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QSettings>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -14,6 +15,15 @@
 namespace {
 
 const QByteArray ScenarioKey("YYYYYYYYY#*%R\"%\"4*\r\n");
+
+QString pdfText(const QString &pdf)
+{
+    QProcess tool;
+    tool.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    if (!tool.waitForFinished(20000) || tool.exitCode() != 0)
+        return QStringLiteral("<pdftotext failed>");
+    return QString::fromUtf8(tool.readAllStandardOutput());
+}
 
 } // namespace
 
@@ -28,16 +38,14 @@ private Q_SLOTS:
     void init();
 
     void writesTheReport();
+    void createsNoWidget();
+    void hiddenScenarioFileIsReportedLikeAnyOther();
     void refusesOutputThatWouldDestroySomething();
     void fullDiskKeepsTheOldReport();
     void dataFileWithoutRowsIsBlamed();
 
 private:
-    QString report(const QString &pdf)
-    {
-        QSettings settings(m_folder->filePath(QStringLiteral("settings.ini")), QSettings::IniFormat);
-        return writeBatchReport(m_scenario, pdf, m_folder->path(), settings);
-    }
+    QString report(const QString &pdf) { return writeBatchReport(m_scenario, pdf, m_folder->path()); }
 
     std::unique_ptr<QTemporaryDir> m_folder;
     QString m_scenario;
@@ -46,7 +54,8 @@ private:
 void TestBatchReport::init()
 {
     m_folder = std::make_unique<QTemporaryDir>();
-    DataFileWriter::write(*m_folder, QStringLiteral("Rostrel.csv"), DataFileWriter::crlf({DataFileWriter::Row().line()}));
+    const DataFileWriter::Row row = DataFileWriter::Row().result(18, "4321").result(53, "r53 busy");
+    DataFileWriter::write(*m_folder, QStringLiteral("Rostrel.csv"), DataFileWriter::crlf({row.line()}));
     m_scenario = DataFileWriter::write(*m_folder, QStringLiteral("plan.RSC"), ScenarioKey);
 }
 
@@ -55,6 +64,33 @@ void TestBatchReport::writesTheReport()
     const QString pdf = m_folder->filePath(QStringLiteral("plan.pdf"));
     QCOMPARE(report(pdf), QString());
     QVERIFY(DataFileWriter::read(pdf).startsWith("%PDF"));
+    // The scenario by its full path, its inputs and its record.
+    const QString text = pdfText(pdf);
+    const QStringList shownTexts{QStringLiteral("Scenario: ") + m_scenario,
+                                 QStringLiteral("Number of physicians per shift: 3"),
+                                 QStringLiteral("Total staff in 24 hrs: 36"),
+                                 QStringLiteral("4321"),
+                                 QStringLiteral("r53 busy"),
+                                 QStringLiteral("r136")};
+    for (const QString &shown : shownTexts)
+        QVERIFY2(text.contains(shown), qPrintable(shown));
+}
+
+void TestBatchReport::createsNoWidget()
+{
+    QVERIFY(QApplication::allWidgets().isEmpty());
+    QCOMPARE(report(m_folder->filePath(QStringLiteral("plan.pdf"))), QString());
+    QVERIFY(QApplication::allWidgets().isEmpty());
+    QVERIFY(!report(m_folder->filePath(QStringLiteral("missing/plan.pdf"))).isEmpty());
+    QVERIFY(QApplication::allWidgets().isEmpty());
+}
+
+void TestBatchReport::hiddenScenarioFileIsReportedLikeAnyOther()
+{
+    m_scenario = DataFileWriter::write(*m_folder, QStringLiteral(".plan.RSC"), ScenarioKey);
+    const QString pdf = m_folder->filePath(QStringLiteral("plan.pdf"));
+    QCOMPARE(report(pdf), QString());
+    QVERIFY(pdfText(pdf).contains(QStringLiteral("Scenario: ") + m_scenario));
 }
 
 void TestBatchReport::refusesOutputThatWouldDestroySomething()

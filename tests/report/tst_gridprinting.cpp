@@ -1,6 +1,6 @@
 #include "RecordingSurface.h"
 #include "report/GridPrinting.h"
-#include "results/ResultGrid.h"
+#include "resulttables/ResultTable.h"
 
 #include <QTest>
 
@@ -8,23 +8,39 @@
 
 namespace {
 
-std::unique_ptr<ResultGrid> stationGrid(const QString &name, int dataRows)
+using GridPrinting::TableLayout;
+
+// A header over rows "s<n>", "<n>", "NA", "2", in designed widths that fit those texts.
+ResultTable stationTable(int dataRows)
 {
-    auto grid = std::make_unique<ResultGrid>(name, QStringLiteral("Title of ") + name, 4);
-    const double widths[] = {2300, 1200, 1200, 1400};
-    for (int col = 0; col < 4; ++col)
-        grid->setColWidth(col, widths[col]);
-    const QStringList header{"Station description", "Physicians", "Nurses", "Other staff"};
-    for (int col = 0; col < 4; ++col)
-        grid->setTextMatrix(0, col, header[col]);
-    for (int row = 1; row <= dataRows; ++row)
-        grid->AddItem(QStringLiteral("s%1\t%1\tNA\t2").arg(row), row);
-    return grid;
+    ResultTable table{QStringLiteral("Title"), {}, {}};
+    for (const char *text : {"Station description", "Physicians", "Nurses", "Other staff"})
+        table.header.append({QString::fromLatin1(text), Qt::AlignLeft, true});
+    for (int row = 1; row <= dataRows; ++row) {
+        table.rows.append({{QStringLiteral("s%1").arg(row)}, {QString::number(row)}, {QStringLiteral("NA")},
+                           {QStringLiteral("2")}});
+    }
+    return table;
 }
 
-bool near(double a, double b)
+const QList<double> StationTwips{2300, 1200, 1200, 1400};
+
+int horizontalRules(const RecordingSurface &surface)
 {
-    return std::abs(a - b) < 0.01;
+    return int(std::count_if(surface.lines.cbegin(), surface.lines.cend(),
+                             [](const QLineF &line) { return line.y1() == line.y2(); }));
+}
+
+// The left edges of the cells after the first, and the right edge of the grid.
+QList<double> cellEdges(const RecordingSurface &surface)
+{
+    QList<double> edges{surface.boxes.first().right()};
+    for (const QLineF &line : surface.lines) {
+        if (line.x1() == line.x2())
+            edges << line.x1();
+    }
+    std::sort(edges.begin(), edges.end());
+    return edges;
 }
 
 } // namespace
@@ -34,52 +50,15 @@ class TestGridPrinting : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void workedExample();
     void fitText_data();
     void fitText();
-    void printLengths_data();
-    void printLengths();
-    void boldRules();
-    void titleFontAndLeftFont();
+    void printedRows_data();
+    void printedRows();
+    void boldFollowsTheCells();
     void oneColumnHasNoRules();
     void everyTextStaysInsideItsCell();
+    void gridClosesUnderItsLastRow();
 };
-
-void TestGridPrinting::workedExample()
-{
-    auto grid = stationGrid(QStringLiteral("T2"), 9);
-    RecordingSurface surface;
-    GridPrinting::printGrid(surface, *grid, 300, 1000);
-
-    QVERIFY(near(GridPrinting::printerColWidth(surface, *grid, 0), 959.17));
-    QVERIFY(near(GridPrinting::printerColWidth(surface, *grid, 1), 500.83));
-    QCOMPARE(surface.boxes.size(), 1);
-    const QRectF box = surface.boxes.first();
-    QVERIFY(near(box.left(), 300));
-    QVERIFY(near(box.right(), 2846));
-    QVERIFY(near(box.top(), 1020)); // under the title line
-
-    QList<double> rules;
-    for (const QLineF &line : surface.lines) {
-        if (line.x1() == line.x2())
-            rules << line.x1();
-    }
-    QCOMPARE(rules.size(), 3);
-    QVERIFY(near(rules[0], 1259.17) && near(rules[1], 1760) && near(rules[2], 2260.83));
-
-    const auto xOf = [&](const QString &text) { return surface.find(text)->at.x(); };
-    QVERIFY(near(xOf(QStringLiteral("s1")), 371));
-    QVERIFY(near(xOf(QStringLiteral("1")), 1420.17));
-    QVERIFY(near(xOf(QStringLiteral("Physicians")), 1330.17));
-    QVERIFY(near(xOf(QStringLiteral("Nurses")), 1831));
-    QVERIFY(near(xOf(QStringLiteral("Other staff")), 2331.83));
-    QVERIFY(near(surface.find(QStringLiteral("s1"))->at.y(), 1020 + 1 + 20 + 1 + 1));
-
-    // Every row takes 2 pixels and one line; a rule above each row but the header.
-    QCOMPARE(surface.lines.size() - rules.size(), 9);
-    QVERIFY(near(box.bottom(), 1020 + 10 * 22));
-    QVERIFY(near(surface.CurrentY, box.bottom()));
-}
 
 void TestGridPrinting::fitText_data()
 {
@@ -103,109 +82,110 @@ void TestGridPrinting::fitText()
     QCOMPARE(GridPrinting::fitText(surface, text, width), expected);
 }
 
-void TestGridPrinting::printLengths_data()
+void TestGridPrinting::printedRows_data()
 {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<int>("rowsBefore");
-    QTest::addColumn<int>("rowsPrinted");
-    QTest::newRow("T1 cut") << QStringLiteral("T1") << 14 << 11;
-    QTest::newRow("T3 padded") << QStringLiteral("T3") << 4 << 10;
-    QTest::newRow("T6") << QStringLiteral("T6") << 15 << 15;
-    QTest::newRow("other name keeps rows") << QStringLiteral("X1") << 6 << 6;
+    QTest::addColumn<int>("dataRows");
+    QTest::addColumn<int>("layoutRows");
+    QTest::addColumn<QStringList>("printed");
+    QTest::addColumn<QStringList>("leftOut");
+    QTest::newRow("rows beyond the layout are left out") << 13 << 11 << QStringList{"s10"} << QStringList{"s11", "s13"};
+    QTest::newRow("missing rows print empty") << 3 << 10 << QStringList{"s1", "s3"} << QStringList{"s4"};
+    QTest::newRow("header only") << 0 << 15 << QStringList{"Other staff"} << QStringList{"s1"};
+    QTest::newRow("exact") << 14 << 15 << QStringList{"s14"} << QStringList{};
 }
 
-void TestGridPrinting::printLengths()
+void TestGridPrinting::printedRows()
 {
-    QFETCH(QString, name);
-    QFETCH(int, rowsBefore);
-    QFETCH(int, rowsPrinted);
-    auto grid = stationGrid(name, rowsBefore - 1);
+    QFETCH(int, dataRows);
+    QFETCH(int, layoutRows);
+    QFETCH(QStringList, printed);
+    QFETCH(QStringList, leftOut);
     RecordingSurface surface;
-    GridPrinting::printGrid(surface, *grid, 300, 0);
-    QCOMPARE(grid->Rows(), rowsPrinted);
-    const int horizontalRules = int(std::count_if(surface.lines.cbegin(), surface.lines.cend(),
-                                                  [](const QLineF &line) { return line.y1() == line.y2(); }));
-    QCOMPARE(horizontalRules, rowsPrinted - 1);
+    GridPrinting::printTable(surface, stationTable(dataRows), {StationTwips, layoutRows}, 300, 0);
+
+    // A rule above every row but the header, and every row as high as a line of text.
+    QCOMPARE(horizontalRules(surface), layoutRows - 1);
+    const QRectF box = surface.boxes.first();
+    QCOMPARE(box.height(), layoutRows * 22.0);
+    for (const QString &text : printed)
+        QVERIFY2(surface.find(text), qPrintable(text));
+    for (const QString &text : leftOut)
+        QVERIFY2(!surface.find(text), qPrintable(text));
+    // No empty cell leaves a text behind.
+    const int shownRows = std::min(dataRows + 1, layoutRows);
+    QCOMPARE(surface.texts.size(), 1 + shownRows * 4);
 }
 
-void TestGridPrinting::boldRules()
+void TestGridPrinting::boldFollowsTheCells()
 {
-    auto grid = stationGrid(QStringLiteral("T1"), 9);
-    grid->setTextMatrix(4, 0, QStringLiteral("Total"));
-    grid->AddItem(QStringLiteral("total\t2"), 10);
+    ResultTable table = stationTable(9);
+    table.rows[3][0].text = QStringLiteral("Total");
+    table.rows.append({{QStringLiteral("Total"), Qt::AlignRight, true}, {QStringLiteral("42")}});
     RecordingSurface surface;
-    GridPrinting::printGrid(surface, *grid, 300, 0);
-    QVERIFY(surface.find(QStringLiteral("Title of T1"))->bold);
+    GridPrinting::printTable(surface, table, {StationTwips, 11}, 300, 0);
+
+    QVERIFY(surface.find(QStringLiteral("Title"))->bold);
     QVERIFY(surface.find(QStringLiteral("Station description"))->bold);
     QVERIFY(surface.find(QStringLiteral("Other staff"))->bold);
-    QVERIFY(!surface.find(QStringLiteral("Total"))->bold);
-    QVERIFY(!surface.find(QStringLiteral("total"))->bold);
-
-    grid->setTextMatrix(10, 0, QStringLiteral("Total"));
-    RecordingSurface again;
-    GridPrinting::printGrid(again, *grid, 300, 0);
     QList<bool> totalBold;
-    for (const auto &text : again.texts) {
+    for (const auto &text : surface.texts) {
         if (text.text == QLatin1String("Total"))
             totalBold << text.bold;
     }
     QCOMPARE(totalBold, (QList<bool>{false, true}));
-    QVERIFY(!again.fontBold());
-}
-
-void TestGridPrinting::titleFontAndLeftFont()
-{
-    auto grid = stationGrid(QStringLiteral("T2"), 9);
-    RecordingSurface surface;
-    surface.setFontName(QStringLiteral("Arial"));
-    surface.setFontSize(8);
-    GridPrinting::printGrid(surface, *grid, 300, 0);
-    QCOMPARE(surface.texts.first().font, QStringLiteral("Arial"));
-    QCOMPARE(surface.texts.first().size, 12.0);
-    QCOMPARE(surface.fontName(), grid->Font().family());
-    QCOMPARE(surface.fontSize(), grid->Font().pointSizeF());
-    QCOMPARE(surface.texts.last().font, grid->Font().family());
+    QVERIFY(!surface.find(QStringLiteral("42"))->bold);
+    // What prints next starts plain.
+    QVERIFY(!surface.fontBold());
 }
 
 void TestGridPrinting::oneColumnHasNoRules()
 {
-    ResultGrid grid(QStringLiteral("X"), QStringLiteral("t"), 1);
-    grid.AddItem(QStringLiteral("a"), 1);
+    ResultTable table{QStringLiteral("t"), {{QStringLiteral("h")}}, {{{QStringLiteral("a")}}}};
     RecordingSurface surface;
-    GridPrinting::printGrid(surface, grid, 300, 0);
+    GridPrinting::printTable(surface, table, {{960}, 2}, 300, 0);
     QCOMPARE(surface.boxes.size(), 1);
     for (const QLineF &line : surface.lines)
         QVERIFY(line.y1() == line.y2());
+    QVERIFY(surface.find(QStringLiteral("a")));
 }
 
 void TestGridPrinting::everyTextStaysInsideItsCell()
 {
     // Designed widths too narrow for the face that prints, in the first column, a value
     // column and the header.
-    auto grid = stationGrid(QStringLiteral("T6"), 3);
-    grid->setColWidth(0, 300);
-    grid->setColWidth(2, 100);
-    grid->setTextMatrix(2, 0, QStringLiteral("Medical records data entry"));
-    grid->setTextMatrix(3, 2, QStringLiteral("1 (per major language)"));
+    ResultTable table = stationTable(3);
+    table.rows[1][0].text = QStringLiteral("Medical records data entry");
+    table.rows[2][2].text = QStringLiteral("1 (per major language)");
     RecordingSurface surface;
-    GridPrinting::printGrid(surface, *grid, 300, 0);
+    GridPrinting::printTable(surface, table, {{300, 1200, 100, 1400}, 15}, 300, 0);
 
-    QList<double> edges{surface.boxes.first().right()};
-    for (const QLineF &line : surface.lines) {
-        if (line.x1() == line.x2())
-            edges << line.x1();
-    }
-    std::sort(edges.begin(), edges.end());
+    const QList<double> edges = cellEdges(surface);
     for (const RecordingSurface::Text &text : surface.texts) {
-        if (text.text == grid->Tag())
+        if (text.text == table.title)
             continue;
         const auto edge = std::upper_bound(edges.cbegin(), edges.cend(), text.at.x());
         QVERIFY2(edge != edges.cend(), qPrintable(text.text));
-        QVERIFY2(text.at.x() + text.text.size() * text.size <= *edge, qPrintable(text.text));
+        QVERIFY2(text.at.x() + text.text.size() * text.size * surface.characterWidth <= *edge,
+                 qPrintable(text.text));
     }
-    QVERIFY(surface.find(QStringLiteral("Medical records data entry")));
-    QVERIFY(surface.find(QStringLiteral("1 (per major language)")));
-    QVERIFY(surface.find(QStringLiteral("Nurses")));
+    // Widened, not cut.
+    for (const char *text : {"Medical records data entry", "1 (per major language)", "Nurses"})
+        QVERIFY2(surface.find(QString::fromLatin1(text)), text);
+}
+
+void TestGridPrinting::gridClosesUnderItsLastRow()
+{
+    RecordingSurface surface;
+    GridPrinting::printTable(surface, stationTable(9), GridPrinting::layoutOf(1), 300, 1000);
+    const QRectF box = surface.boxes.first();
+    QCOMPARE(box.left(), 300.0);
+    // The title stands above the grid, and the next thing printed goes below it.
+    QVERIFY(surface.find(QStringLiteral("Title"))->at.y() < box.top());
+    QCOMPARE(surface.CurrentY, box.bottom());
+    for (const QLineF &line : surface.lines) {
+        QVERIFY(box.left() <= std::min(line.x1(), line.x2()) && std::max(line.x1(), line.x2()) <= box.right());
+        QVERIFY(box.top() <= std::min(line.y1(), line.y2()) && std::max(line.y1(), line.y2()) <= box.bottom());
+    }
 }
 
 QTEST_MAIN(TestGridPrinting)

@@ -1,9 +1,11 @@
 #include "DataFileWriter.h"
 #include "MainWindowFixture.h"
 #include "RecordingSurface.h"
+#include "app/BatchReport.h"
 #include "report/PrintCommands.h"
 #include "report/ReportContent.h"
 #include "report/ReportPrinter.h"
+#include "table/ScenarioRecord.h"
 #include "ui/TabStrip.h"
 
 #include <QAction>
@@ -11,7 +13,10 @@
 #include <QFile>
 #include <QPrinter>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTest>
+
+#include <algorithm>
 
 using DataFileWriter::Row;
 
@@ -30,6 +35,43 @@ QString pdfPageText(const QString &pdf, int page)
     if (!tool.waitForFinished(20000) || tool.exitCode() != 0)
         return QStringLiteral("<pdftotext failed: %1>").arg(QString::fromLocal8Bit(tool.readAllStandardError()));
     return QString::fromUtf8(tool.readAllStandardOutput());
+}
+
+// The text of every page, the time of printing left out.
+QString pdfTextWithoutTimestamps(const QString &pdf)
+{
+    const QRegularExpression timestamp(QStringLiteral("\\d\\d/\\d\\d/\\d\\d  \\d\\d:\\d\\d"));
+    QString text;
+    for (int page = 1; page <= 3; ++page)
+        text += pdfPageText(pdf, page).remove(timestamp);
+    return text;
+}
+
+ScenarioInputs inputsOf(const Row &row)
+{
+    ScenarioInputs inputs;
+    for (int station = 0; station < ScenarioInputs::StationCount; ++station)
+        inputs.stationRuns[station] = row.inputs[station] == "Y";
+    int *const numbers[] = {&inputs.physicians, &inputs.nurses, &inputs.otherStaff, &inputs.roomSize, &inputs.shifts};
+    for (int i = 0; i < 5; ++i)
+        *numbers[i] = row.inputs[9 + i].toInt();
+    for (int i = 0; i < ScenarioInputs::PercentageCount; ++i)
+        inputs.familyPercentages[i] = row.inputs[14 + i].toInt();
+    return inputs;
+}
+
+ReportContent contentOf(const Row &row, bool withRecord)
+{
+    std::optional<ScenarioRecord> record;
+    if (withRecord)
+        record = ScenarioRecord::fromFields(row.line().split(','));
+    return ReportContent::of(QStringLiteral("/plans/plan.RSC"), inputsOf(row), record);
+}
+
+int horizontalRules(const RecordingSurface &surface)
+{
+    return int(std::count_if(surface.lines.cbegin(), surface.lines.cend(),
+                             [](const QLineF &line) { return line.y1() == line.y2(); }));
 }
 
 int pdfPageCount(const QString &pdf)
@@ -58,6 +100,10 @@ private Q_SLOTS:
     void scenarioPageShowsTheInputs();
     void stationLabelsKeepClearOfTheFloorPlan();
     void resultsPagesCarryFiguresAndTables();
+    void everyRowOfTheTablesPrints();
+    void withoutRecordHeadersStandOverEmptyRows();
+    void windowAndBatchPrintTheSameReport();
+    void dataFileChangedSinceLoadingIsToldNotPrinted();
     void cancelledPrintDialogPrintsNothing();
     void confirmedPrintWritesThreePages();
     void exportPdfLeavesNothingOnFailure();
@@ -87,7 +133,7 @@ ReportContent TestReport::shownContent()
 
 void TestReport::headerAndPageNumbersRestartWithEachReport()
 {
-    const ReportContent content = shownContent();
+    const ReportContent content = contentOf(Row(), true);
     ReportPrinter report(&fixedNow, QLocale(QLocale::English, QLocale::UnitedStates));
     QCOMPARE(report.headerTimestamp(), QStringLiteral("03/07/26  09:05"));
     for (int run = 0; run < 2; ++run) {
@@ -98,44 +144,42 @@ void TestReport::headerAndPageNumbersRestartWithEachReport()
             const auto *pageText = surface.find(QStringLiteral("Page %1 of 3").arg(page));
             QVERIFY(pageText);
             QCOMPARE(pageText->page, page);
-            QCOMPARE(pageText->at.x(), 3700.0);
         }
-        const auto *scenario = surface.find(QStringLiteral("Scenario: "));
+        const auto *scenario = surface.find(QStringLiteral("Scenario: /plans/plan.RSC"));
         QVERIFY(scenario);
         QVERIFY(scenario->bold);
-        QCOMPARE(scenario->at, QPointF(300, 520));
+        // The time of printing stands small on the scenario's line.
         const auto *date = surface.find(QStringLiteral("03/07/26  09:05"));
-        QCOMPARE(date->at, QPointF(3700, 520));
-        QCOMPARE(date->size, 8.0);
-        QCOMPARE(surface.find(QStringLiteral("Tarnell/Wexmoor Rostrel v2.0"))->at, QPointF(300, 500));
+        QVERIFY(date);
+        QCOMPARE(date->at.y(), scenario->at.y());
+        QVERIFY(date->size < scenario->size);
     }
     QCOMPARE(report.pageNumber(), 3);
 }
 
 void TestReport::scenarioPageShowsTheInputs()
 {
-    ReportContent content = shownContent();
+    const Row row = Row().input(1, "N").input(3, "N").input(9, "4").input(13, "3").input(16, "100");
     RecordingSurface surface;
-    ReportPrinter(&fixedNow).printReport(surface, content);
-    const auto at = [&](const QString &text) {
+    ReportPrinter(&fixedNow).printReport(surface, contentOf(row, false));
+    const auto lineOf = [&](const QString &text) {
         const auto *found = surface.find(text);
-        return found ? found->at : QPointF(-1, -1);
+        return found && found->page == 1 ? found->at.y() : -1.0;
     };
-    const QPointF physicians = at(QStringLiteral("Number of physicians per shift: 3"));
-    QCOMPARE(physicians.x(), 300.0);
-    QCOMPARE(at(QStringLiteral("Total staff per shift: 18")), QPointF(2900, physicians.y()));
-    QCOMPARE(at(QStringLiteral("Total staff in 24 hrs: 36")).x(), 2900.0);
-    QCOMPARE(at(QStringLiteral("Percentage of families sent to medical screener:")).y(), at(QStringLiteral("20%")).y());
-    QCOMPARE(at(QStringLiteral("20%")).x(), 2800.0);
-    QVERIFY(surface.find(QString(85, QLatin1Char('_'))));
-    const QPointF triage = at(QStringLiteral("Triage: Yes"));
-    QCOMPARE(triage.x(), 1400.0);
+    for (const char *text : {"Number of physicians per shift: 4", "Number of nurses per shift: 10",
+                             "Number of other medical staff per shift: 5", "Orientation room size: 50",
+                             "Total staff in 24 hrs: 57", "Triage: Yes", "helper: No", "Referral personnel:"})
+        QVERIFY2(lineOf(QString::fromLatin1(text)) > 0, text);
+    // Figures stand on their labels' lines.
+    QCOMPARE(lineOf(QStringLiteral("Total staff per shift: 19")),
+             lineOf(QStringLiteral("Number of physicians per shift: 4")));
+    QCOMPARE(lineOf(QStringLiteral("100%")),
+             lineOf(QStringLiteral("Percentage of families sent to medical screener:")));
+    QVERIFY(lineOf(QStringLiteral("No")) > lineOf(QStringLiteral("Orientation:")));
+    // The floor plan lies below the triage line, the icon level with it.
     QCOMPARE(surface.pictures.size(), 2);
-    QCOMPARE(surface.pictures[0].target, QRectF(3900, triage.y(), 480, 480));
-    QCOMPARE(surface.pictures[1].target, QRectF(1500, triage.y() + 20, 1800, 2000));
-    QCOMPARE(at(QStringLiteral("helper: Yes")), QPointF(900, triage.y() + 1420));
-    QCOMPARE(at(QStringLiteral("room size")), QPointF(3310, triage.y() + 320));
-    QCOMPARE(at(QStringLiteral("50")), QPointF(3400, triage.y() + 340));
+    QCOMPARE(surface.pictures[0].target.top(), lineOf(QStringLiteral("Triage: Yes")));
+    QVERIFY(surface.pictures[1].target.top() > lineOf(QStringLiteral("Triage: Yes")));
 }
 
 void TestReport::stationLabelsKeepClearOfTheFloorPlan()
@@ -143,7 +187,7 @@ void TestReport::stationLabelsKeepClearOfTheFloorPlan()
     // About as wide as the face that prints: four times the usual recording width.
     RecordingSurface surface;
     surface.characterWidth = 4;
-    ReportPrinter(&fixedNow).printReport(surface, shownContent());
+    ReportPrinter(&fixedNow).printReport(surface, contentOf(Row(), true));
     QCOMPARE(surface.pictures.size(), 2);
     const QRectF plan = surface.pictures[1].target;
     for (const RecordingSurface::Text &text : surface.textsOnPage(1)) {
@@ -173,6 +217,99 @@ void TestReport::resultsPagesCarryFiguresAndTables()
     // The first title takes the header's face; later ones the face of the table before.
     QCOMPARE(surface.find(page2Titles[0])->font, QStringLiteral("Arial"));
     QCOMPARE(surface.find(page2Titles[1])->font, QStringLiteral("MS Sans Serif"));
+}
+
+void TestReport::everyRowOfTheTablesPrints()
+{
+    const ReportContent content = contentOf(Row(), true);
+    RecordingSurface surface;
+    ReportPrinter(&fixedNow).printReport(surface, content);
+    // The first showing of the text on the page below y.
+    const auto findBelow = [&](const QString &text, int page, double y) -> const RecordingSurface::Text * {
+        for (const RecordingSurface::Text &candidate : surface.texts) {
+            if (candidate.text == text && candidate.page == page && candidate.at.y() > y)
+                return &candidate;
+        }
+        return nullptr;
+    };
+    for (int table = 0; table < ResultTables::Count; ++table) {
+        const int page = table < 3 ? 2 : 3;
+        const auto *title = findBelow(content.tables[table].title, page, 0);
+        QVERIFY(title);
+        // Row after row, each on a line of its own, every cell of it.
+        double previousRow = title->at.y();
+        for (const ResultRow &row : content.tables[table].rows) {
+            const auto *first = findBelow(row[0].text, page, previousRow);
+            QVERIFY2(first, qPrintable(row[0].text));
+            for (const ResultCell &cell : row) {
+                const auto *printed = findBelow(cell.text, page, previousRow);
+                QVERIFY2(printed && printed->at.y() == first->at.y(), qPrintable(cell.text));
+            }
+            previousRow = first->at.y();
+        }
+    }
+}
+
+void TestReport::withoutRecordHeadersStandOverEmptyRows()
+{
+    RecordingSurface filled;
+    ReportPrinter(&fixedNow).printReport(filled, contentOf(Row(), true));
+    RecordingSurface empty;
+    ReportPrinter(&fixedNow).printReport(empty, contentOf(Row(), false));
+
+    QCOMPARE(empty.textsOnPage(1).size(), filled.textsOnPage(1).size());
+    // The same grids, row for row, with nothing in them but their headers.
+    QCOMPARE(empty.boxes.size(), 6);
+    for (int table = 0; table < ResultTables::Count; ++table)
+        QCOMPARE(empty.boxes[table].height(), filled.boxes[table].height());
+    QCOMPARE(horizontalRules(empty), horizontalRules(filled));
+    for (int table = 0; table < ResultTables::Count; ++table) {
+        QVERIFY(empty.find(ResultTables::title(table)));
+        for (const QString &header : ResultTables::headers(table))
+            QVERIFY2(empty.find(header), qPrintable(header));
+    }
+    for (const char *gone : {"Triage personnel", "Total", "r20", "Security"})
+        QVERIFY2(!empty.find(QString::fromLatin1(gone)), gone);
+    int noFigures = 0;
+    for (const RecordingSurface::Text &text : empty.textsOnPage(2))
+        noFigures += text.text == QLatin1String("0000") && text.bold;
+    QCOMPARE(noFigures, 2);
+}
+
+void TestReport::windowAndBatchPrintTheSameReport()
+{
+    // A scenario the window has to be told of: the second row.
+    const QString plan = DataFileWriter::write(m_fixture->folder(), QStringLiteral("plan.RSC"),
+                                               QByteArray("YYYYYYYYY$*%R\"%\"4*\r\n"));
+    m_fixture->dialogs().nextOpenNames.enqueue(plan);
+    m_fixture->find<QAction>(QStringLiteral("tbToolBar_Open"))->trigger();
+    shownContent();
+    const QString fromWindow = m_fixture->folder().filePath(QStringLiteral("window.pdf"));
+    m_fixture->dialogs().nextSaveNames.enqueue(fromWindow);
+    m_fixture->find<QAction>(QStringLiteral("mnuFileExportPdf"))->trigger();
+    QVERIFY(m_fixture->dialogs().messages.isEmpty());
+
+    const QString fromBatch = m_fixture->folder().filePath(QStringLiteral("batch.pdf"));
+    QCOMPARE(writeBatchReport(plan, fromBatch, m_fixture->folder().path()), QString());
+    const QString text = pdfTextWithoutTimestamps(fromBatch);
+    QVERIFY(text.contains(QStringLiteral("Number of physicians per shift: 4")));
+    QCOMPARE(pdfTextWithoutTimestamps(fromWindow), text);
+}
+
+void TestReport::dataFileChangedSinceLoadingIsToldNotPrinted()
+{
+    shownContent();
+    // The same rows the other way round: the row found at the indexed place is another's.
+    const Row first = Row().result(18, "4321").result(19, "17");
+    DataFileWriter::write(m_fixture->folder(), QStringLiteral("Rostrel.csv"),
+                          DataFileWriter::crlf({Row().input(9, "4").line(), first.line()}));
+    const QString pdf = m_fixture->folder().filePath(QStringLiteral("plan.pdf"));
+    m_fixture->dialogs().nextSaveNames.enqueue(pdf);
+    m_fixture->find<QAction>(QStringLiteral("mnuFileExportPdf"))->trigger();
+    QCOMPARE(m_fixture->dialogs().messages.size(), 1);
+    QVERIFY2(m_fixture->dialogs().messages[0].text.contains(QLatin1String("has changed")),
+             qPrintable(m_fixture->dialogs().messages[0].text));
+    QVERIFY(!QFile::exists(pdf));
 }
 
 void TestReport::cancelledPrintDialogPrintsNothing()

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+class QPaintDevice;
+class ReportPrinter;
+struct ReportContent;
+
+// The report put on a device or into a PDF file, with nobody to ask: whatever fails is
+// returned as one line for the caller to tell, an empty string when all went well.
+namespace ReportOutput {
+
+QString printOn(QPaintDevice &device, const ReportContent &content, ReportPrinter &report);
+
+// When this fails, whatever was at path is left as it was. Refuses a path that is not a
+// regular file or is the scenario's own file.
+QString writePdf(const QString &path, const ReportContent &content, ReportPrinter &report);
+
+} // namespace ReportOutput
