@@ -1,6 +1,5 @@
 #include "BatchReport.h"
 
-#include "BatchDialogs.h"
 #include "report/ReportContent.h"
 #include "report/ReportOutput.h"
 #include "report/ReportPrinter.h"
@@ -38,11 +37,10 @@ QString writeBatchReport(const QString &scenarioFile, const QString &pdfPath, co
     // The report names the scenario as Open would have, by its full path.
     const QString scenarioPath = QFileInfo(scenarioFile).absoluteFilePath();
 
-    BatchDialogs dialogs;
-    clsTable table(dialogs);
-    table.setFilename(QDir(programFolder).filePath(QStringLiteral("Rostrel.csv")));
-    if (table.lastError().number > 0)
-        return table.lastError().description;
+    const TableLoadResult loaded = clsTable::load(QDir(programFolder).filePath(QStringLiteral("Rostrel.csv")));
+    if (!loaded)
+        return loaded.error().description;
+    const clsTable &table = *loaded.table();
 
     const std::optional<ScenarioKey> key = offeredKey(scenarioPath, table);
     if (!key)
@@ -50,7 +48,7 @@ QString writeBatchReport(const QString &scenarioFile, const QString &pdfPath, co
 
     std::optional<ScenarioRecord> record;
     try {
-        record = table.getResultsFor(key->toByteArray());
+        record = table.getResultsFor(*key);
     } catch (const DataFileError &error) {
         return firstLineOf(error.message());
     }

@@ -76,7 +76,8 @@ bool ResultsPage::showResults(const clsTable &table, const QByteArray &key, cons
     std::optional<ScenarioRecord> record;
     QString failure;
     try {
-        record = table.getResultsFor(key);
+        if (const std::optional<ScenarioKey> scenario = ScenarioKey::fromBytes(key))
+            record = table.getResultsFor(*scenario);
         if (!record)
             failure = QStringLiteral("Unable to find corresponding results in the table!");
     } catch (const DataFileError &error) {

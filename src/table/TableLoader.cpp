@@ -126,8 +126,8 @@ bool TableLoader::sameAsPrevious(int field) const
 
 void TableLoader::encodeUpTo(int field, qsizetype value)
 {
-    // Catalogues may hold values from an earlier load into the same table; they are encoded
-    // here too, so that positions in the catalogue and in the encodings stay aligned.
+    // The catalogues handed in may already hold values; those are encoded here too, so
+    // that positions in the catalogue and in the encodings stay aligned.
     std::vector<QByteArray> &known = m_keyCharactersOfValue[field];
     const QStringList &values = m_catalogues[field].values();
     while (qsizetype(known.size()) <= value)

@@ -3,66 +3,55 @@
 #include "DataFileError.h"
 #include "LineReader.h"
 #include "ProgressIndicator.h"
+#include "RuntimeError.h"
 #include "TableLoader.h"
-#include "app/Dialogs.h"
 
 #include <QFile>
 #include <QFileInfo>
 
 #include <new>
+#include <utility>
 
-clsTable::clsTable(Dialogs &dialogs)
-    : m_dialogs(dialogs)
+namespace {
+
+RuntimeError refusal(int number, const QString &description)
+{
+    return {number, QStringLiteral("Rostrel"), description};
+}
+
+} // namespace
+
+clsTable::clsTable(QString filename)
+    : m_filename(std::move(filename))
 {
 }
 
-void clsTable::setProgressBar(ProgressIndicator *progressBar)
+TableLoadResult clsTable::load(const QString &path, ProgressIndicator *progressBar)
 {
-    m_progressBar = progressBar;
-}
+    if (progressBar)
+        progressBar->makeVisible();
 
-void clsTable::setFilename(const QString &sFilename)
-{
-    m_filename = sFilename;
-    m_lastError = {};
-    loadTable();
-}
+    const QFileInfo info(path);
+    if (!info.isFile() || info.isHidden())
+        return refusal(MissingFileError, QStringLiteral("Rostrel data file was not found: %1").arg(path));
 
-void clsTable::loadTable()
-{
-    if (m_progressBar)
-        m_progressBar->makeVisible();
-
-    const QFileInfo info(m_filename);
-    if (!info.isFile() || info.isHidden()) {
-        refuseFile(MissingFileError, QStringLiteral("Error: Rostrel data file was not found!."),
-                   QStringLiteral("Rostrel data file was not found: %1").arg(m_filename));
-        return;
-    }
-
+    std::shared_ptr<clsTable> table(new clsTable(path));
     // A file that cannot be read to its end keeps whatever was indexed; the lookups then
     // report rows they cannot find. With nothing indexed there is nothing to offer.
     bool readToTheEnd = false;
     try {
-        readToTheEnd = TableLoader(m_keyIndex, m_inputValues, m_progressBar).load(m_filename);
+        readToTheEnd = TableLoader(table->m_keyIndex, table->m_inputValues, progressBar).load(path);
     } catch (const std::bad_alloc &) {
-        m_keyIndex = KeyIndex();
-        const QString reason = QStringLiteral("The data file %1 is too large to be read.").arg(m_filename);
-        refuseFile(UnusableFileError, reason, reason);
-        return;
+        // What was indexed goes first: the message needs memory too.
+        table.reset();
+        return refusal(UnusableFileError, QStringLiteral("The data file %1 is too large to be read.").arg(path));
     }
-    if (m_keyIndex.size() == 0) {
-        const QString reason = readToTheEnd ? QStringLiteral("The data file %1 holds no scenario rows.").arg(m_filename)
-                                            : QStringLiteral("The data file %1 could not be read.").arg(m_filename);
-        refuseFile(UnusableFileError, reason, reason);
+    if (table->m_keyIndex.size() == 0) {
+        return refusal(UnusableFileError, readToTheEnd
+                                              ? QStringLiteral("The data file %1 holds no scenario rows.").arg(path)
+                                              : QStringLiteral("The data file %1 could not be read.").arg(path));
     }
-}
-
-void clsTable::refuseFile(int number, const QString &shown, const QString &description)
-{
-    m_dialogs.showMessage({shown + QStringLiteral("\r\nInstallation may be incomplete!"), QStringLiteral("ERROR"),
-                           Dialogs::Icon::Critical, Dialogs::Buttons::Ok});
-    m_lastError = {number, QStringLiteral("Rostrel"), description};
+    return table;
 }
 
 const QStringList *clsTable::getInputValues(int Index) const
@@ -97,9 +86,14 @@ QByteArray clsTable::readLineAt(qint64 position) const
     return line.text.toByteArray();
 }
 
-std::optional<ScenarioRecord> clsTable::getResultsFor(const QByteArray &sKey) const
+std::optional<ScenarioRecord> clsTable::getResultsFor(const ScenarioKey &key) const
 {
-    const std::optional<qint64> position = m_keyIndex.find(sKey);
+    return getResultsForIndexedKey(key.bytes());
+}
+
+std::optional<ScenarioRecord> clsTable::getResultsForIndexedKey(QByteArrayView key) const
+{
+    const std::optional<qint64> position = m_keyIndex.find(key);
     if (!position)
         return std::nullopt;
 
@@ -107,7 +101,7 @@ std::optional<ScenarioRecord> clsTable::getResultsFor(const QByteArray &sKey) co
     // The index holds positions only: if the file was replaced since start-up, the line found
     // there may belong to another scenario, and showing it would be worse than showing nothing.
     ScenarioKey::FieldTexts inputs;
-    if (!DataRow::inputFields(line, inputs) || ScenarioKey::fromFieldTexts(inputs) != sKey)
+    if (!DataRow::inputFields(line, inputs) || ScenarioKey::fromFieldTexts(inputs) != key)
         throw DataFileError(QStringLiteral("The data file %1 has changed since the program started. "
                                            "Please restart the program to read it again.")
                                 .arg(m_filename));

@@ -368,7 +368,7 @@ bool frmMain::applyScenarioKey(const QByteArray &key)
     // Reading the row now, not at the results page, tells at once of a data file that has
     // changed since start-up.
     if (m_table)
-        m_table->getResultsFor(key);
+        m_table->getResultsFor(*decoded);
     return true;
 }
 

@@ -56,7 +56,12 @@ void TestStartup::missingDataFileEndsWithoutMainWindow()
     const auto window = Main(dialogs, settings, folder.path());
     QVERIFY(!window);
     QCOMPARE(dialogs.messages.size(), 1);
+    // The path is left out of what the user is shown.
+    QCOMPARE(dialogs.messages[0].text,
+             QStringLiteral("Error: Rostrel data file was not found!.\r\nInstallation may be incomplete!"));
     QCOMPARE(dialogs.messages[0].title, QStringLiteral("ERROR"));
+    QCOMPARE(dialogs.messages[0].icon, Dialogs::Icon::Critical);
+    QCOMPARE(dialogs.messages[0].buttons, Dialogs::Buttons::Ok);
     QVERIFY(mainWindows().isEmpty());
     QVERIFY(!splashWindow());
 }
@@ -86,7 +91,10 @@ void TestStartup::fileWithoutDataRowsEndsWithoutMainWindow()
     const auto window = Main(dialogs, settings, folder.path());
     QVERIFY(!window);
     QCOMPARE(dialogs.messages.size(), 1);
-    QVERIFY(dialogs.messages[0].text.startsWith(QStringLiteral("The data file %1 holds no scenario rows.").arg(path)));
+    QCOMPARE(dialogs.messages[0].text,
+             QStringLiteral("The data file %1 holds no scenario rows.\r\nInstallation may be incomplete!").arg(path));
+    QCOMPARE(dialogs.messages[0].title, QStringLiteral("ERROR"));
+    QCOMPARE(dialogs.messages[0].icon, Dialogs::Icon::Critical);
     QVERIFY(mainWindows().isEmpty());
     QVERIFY(!splashWindow());
 }

@@ -1,6 +1,5 @@
 #include "DataSetRanges.h"
 #include "ModelFixture.h"
-#include "ScriptedDialogs.h"
 #include "table/clsTable.h"
 
 #include <QFile>
@@ -44,10 +43,9 @@ void TestGeneratedFileLoads::everyRowIsFoundByItsKey()
     file.write(content);
     file.close();
 
-    ScriptedDialogs dialogs;
-    clsTable table(dialogs);
-    table.setFilename(path);
-    QVERIFY(dialogs.messages.isEmpty());
+    const TableLoadResult loaded = clsTable::load(path);
+    QVERIFY2(loaded, qPrintable(loaded ? QString() : loaded.error().description));
+    const clsTable &table = *loaded.table();
 
     const QStringList yesThenNo{QStringLiteral("Y"), QStringLiteral("N")};
     QCOMPARE(*table.getInputValues(2), yesThenNo); // orientation
@@ -57,7 +55,7 @@ void TestGeneratedFileLoads::everyRowIsFoundByItsKey()
     QCOMPARE(lines.size(), 144);
     for (const QByteArray &line : lines) {
         const QByteArrayList fields = line.split(',');
-        const std::optional<ScenarioRecord> record = table.getResultsFor(keyOf(fields));
+        const std::optional<ScenarioRecord> record = table.getResultsForIndexedKey(keyOf(fields));
         QVERIFY2(record, line.constData());
         QCOMPARE(*record, ScenarioRecord::fromFields(fields));
     }

@@ -47,7 +47,7 @@ private Q_SLOTS:
     void figures();
     void unknownScenarioClearsThePage();
     void changedDataFileIsReportedNotShown();
-    void emptyDataFileShowsEmptyTables();
+    void scenarioWithoutAKeyShowsEmptyTables();
     void printingOnlyWhileTheResultsShownAreTheScenarios();
 
 private:
@@ -202,14 +202,14 @@ void TestResultsPage::changedDataFileIsReportedNotShown()
     QCOMPARE(grid(1).Rows(), 1);
 }
 
-void TestResultsPage::emptyDataFileShowsEmptyTables()
+void TestResultsPage::scenarioWithoutAKeyShowsEmptyTables()
 {
-    // Start-up would stop at the table's refusal; a window given the table anyway finds no row.
-    MainWindowFixture empty{QByteArray()};
-    empty.find<TabStrip>(QStringLiteral("Tabs"))->select(4);
-    QCOMPARE(empty.dialogs().messages.size(), 2);
-    QCOMPARE(empty.dialogs().messages[1].text, QStringLiteral("Unable to find corresponding results in the table!"));
-    QCOMPARE(empty.find<ResultGrid>(QStringLiteral("T6"))->Rows(), 1);
+    // A room of 300 cannot be stored in a key byte: the only row loads, yet no scenario finds it.
+    MainWindowFixture keyless{DataFileWriter::crlf({Row().input(12, "300").line()})};
+    keyless.find<TabStrip>(QStringLiteral("Tabs"))->select(4);
+    QCOMPARE(keyless.dialogs().messages.size(), 1);
+    QCOMPARE(keyless.dialogs().messages[0].text, QStringLiteral("Unable to find corresponding results in the table!"));
+    QCOMPARE(keyless.find<ResultGrid>(QStringLiteral("T6"))->Rows(), 1);
 }
 
 void TestResultsPage::printingOnlyWhileTheResultsShownAreTheScenarios()

@@ -47,7 +47,8 @@ void TestScenarioKey::workedExample()
     QCOMPARE(fixture.find<QComboBox>(QStringLiteral("cboResources_3"))->currentText(), QStringLiteral("1"));
     QCOMPARE(fixture.find<QComboBox>(QStringLiteral("cboResources_13"))->currentText(), QStringLiteral("50"));
     QCOMPARE(fixture.find<QComboBox>(QStringLiteral("cboPercentages_3"))->currentText(), QStringLiteral("15%"));
-    QCOMPARE(fixture.table()->getResultsFor(example)->peopleTreated.text, QStringLiteral("1500"));
+    QCOMPARE(fixture.table()->getResultsFor(*ScenarioKey::fromBytes(example))->peopleTreated.text,
+             QStringLiteral("1500"));
 }
 
 void TestScenarioKey::numberCharacters()

@@ -1,15 +1,25 @@
 #include "DataFileWriter.h"
 #include "RecordingProgress.h"
-#include "ScriptedDialogs.h"
 #include "table/DataFileError.h"
 #include "table/LineReader.h"
 #include "table/clsTable.h"
 #include "scenario/ScenarioKey.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTest>
 
 using DataFileWriter::Row;
+
+namespace {
+
+// The scenario whose key is these 18 bytes.
+ScenarioKey scenario(QByteArrayView bytes)
+{
+    return ScenarioKey::fromBytes(bytes).value();
+}
+
+} // namespace
 
 class TestClsTable : public QObject
 {
@@ -32,32 +42,42 @@ private Q_SLOTS:
     void lookupReadsTheWholeRow();
     void unknownKeyFindsNothing();
     void progressAdvancesForEveryLine();
-    void missingFileShowsMessageAndLeavesError();
+    void missingFileIsAnError_data();
+    void missingFileIsAnError();
     void fileWithoutScenarioRowsIsRefused_data();
     void fileWithoutScenarioRowsIsRefused();
+    void unreadableFileIsRefused();
     void byteOrderMarkIsNoPartOfTheFirstRow();
     void reservationForAHugeFileIsBounded();
     void replacedFileIsReportedNotMisread();
     void hostileLinesNeitherCrashNorIndex();
 
 private:
-    clsTable &load(const QByteArray &content);
+    QString write(const QByteArray &content) const;
+    // The table of a file that must load; the test run stops when it does not.
+    const clsTable &load(const QByteArray &content, ProgressIndicator *progress = nullptr);
 
     std::unique_ptr<QTemporaryDir> m_dir;
-    ScriptedDialogs m_dialogs;
-    std::unique_ptr<clsTable> m_table;
+    std::shared_ptr<clsTable> m_table;
 };
 
 void TestClsTable::init()
 {
     m_dir = std::make_unique<QTemporaryDir>();
-    m_dialogs = ScriptedDialogs();
-    m_table = std::make_unique<clsTable>(m_dialogs);
+    m_table.reset();
 }
 
-clsTable &TestClsTable::load(const QByteArray &content)
+QString TestClsTable::write(const QByteArray &content) const
 {
-    m_table->setFilename(DataFileWriter::write(*m_dir, QStringLiteral("Rostrel.csv"), content));
+    return DataFileWriter::write(*m_dir, QStringLiteral("Rostrel.csv"), content);
+}
+
+const clsTable &TestClsTable::load(const QByteArray &content, ProgressIndicator *progress)
+{
+    const TableLoadResult loaded = clsTable::load(write(content), progress);
+    if (!loaded)
+        qFatal("the data file does not load: %s", qPrintable(loaded.error().description));
+    m_table = loaded.table();
     return *m_table;
 }
 
@@ -81,9 +101,10 @@ void TestClsTable::recognisesDataRows()
 {
     QFETCH(QByteArray, line);
     QFETCH(bool, isDataRow);
-    clsTable &table = load(DataFileWriter::crlf({line}));
-    QCOMPARE(table.keyIndex().size(), isDataRow ? 1 : 0);
-    QCOMPARE(table.getInputValues(1)->size(), isDataRow ? 1 : 0);
+    // After a row with other inputs, so that the file loads either way.
+    const clsTable &table = load(DataFileWriter::crlf({Row().input(9, "4").line(), line}));
+    QCOMPARE(table.keyIndex().size(), isDataRow ? 2 : 1);
+    QCOMPARE(table.getInputValues(10)->size(), isDataRow ? 2 : 1);
 }
 
 void TestClsTable::formsKeysFromInputs_data()
@@ -105,15 +126,15 @@ void TestClsTable::formsKeysFromInputs()
     QFETCH(QByteArray, key);
     Row row;
     row.inputs = inputs;
-    clsTable &table = load(DataFileWriter::crlf({row.line()}));
-    QVERIFY(table.getResultsFor(key));
+    const clsTable &table = load(DataFileWriter::crlf({row.line()}));
+    QVERIFY(table.getResultsForIndexedKey(key));
 }
 
 void TestClsTable::firstRowWithAKeyWins()
 {
-    clsTable &table = load(DataFileWriter::crlf({Row().result(18, "first").line(),
-                                                 Row().input(9, "3.0").result(18, "second").line()}));
-    QCOMPARE(table.getResultsFor("YYYYYYYYY#*%R\"%\"4*")->peopleTreated.text, QStringLiteral("first"));
+    const clsTable &table = load(DataFileWriter::crlf({Row().result(18, "first").line(),
+                                                       Row().input(9, "3.0").result(18, "second").line()}));
+    QCOMPARE(table.getResultsFor(scenario("YYYYYYYYY#*%R\"%\"4*"))->peopleTreated.text, QStringLiteral("first"));
     QCOMPARE(*table.getInputValues(10), (QStringList{QStringLiteral("3"), QStringLiteral("3.0")}));
 }
 
@@ -157,7 +178,7 @@ void TestClsTable::neighbouringRowsKeepTheirOwnKeys()
         const QByteArray line = row.result(18, "row" + QByteArray::number(i)).line();
         lines << (cutShort.contains(i) ? line.left(line.lastIndexOf(',')) : line);
     }
-    clsTable &table = load(DataFileWriter::crlf(lines));
+    const clsTable &table = load(DataFileWriter::crlf(lines));
     QCOMPARE(table.keyIndex().size(), rows.size() - cutShort.size());
     for (int i = 0; i < rows.size(); ++i) {
         if (cutShort.contains(i))
@@ -165,7 +186,7 @@ void TestClsTable::neighbouringRowsKeepTheirOwnKeys()
         ScenarioKey::FieldTexts inputs;
         for (int field = 0; field < ScenarioKey::Length; ++field)
             inputs[field] = rows[i][field];
-        const std::optional<ScenarioRecord> record = table.getResultsFor(ScenarioKey::fromFieldTexts(inputs));
+        const std::optional<ScenarioRecord> record = table.getResultsForIndexedKey(ScenarioKey::fromFieldTexts(inputs));
         QVERIFY2(record, qPrintable(QStringLiteral("row %1").arg(i)));
         QCOMPARE(record->peopleTreated.text, QStringLiteral("row%1").arg(i));
     }
@@ -174,18 +195,18 @@ void TestClsTable::neighbouringRowsKeepTheirOwnKeys()
 void TestClsTable::cataloguesKeepFirstAppearanceAndExactText()
 {
     // 300 gives code 332, which is no byte: the row cannot be found, yet its text is offered.
-    clsTable &table = load(DataFileWriter::crlf({Row().input(9, "5").input(1, "N").line(),
-                                                 Row().input(9, "3").line(),
-                                                 Row().input(9, " 5").line(),
-                                                 Row().input(9, "5").input(12, "300").line()}));
+    const clsTable &table = load(DataFileWriter::crlf({Row().input(9, "5").input(1, "N").line(),
+                                                       Row().input(9, "3").line(),
+                                                       Row().input(9, " 5").line(),
+                                                       Row().input(9, "5").input(12, "300").line()}));
     QCOMPARE(*table.getInputValues(10), (QStringList{QStringLiteral("5"), QStringLiteral("3"), QStringLiteral(" 5")}));
     QCOMPARE(*table.getInputValues(2), (QStringList{QStringLiteral("N"), QStringLiteral("Y")}));
     QCOMPARE(*table.getInputValues(13), (QStringList{QStringLiteral("50"), QStringLiteral("300")}));
     QCOMPARE(*table.getInputValues(1), QStringList{QStringLiteral("Y")});
     // " 5" forms the same key character as "5", and the first row with it wins; the 300
     // row's key is a byte short.
-    QVERIFY(table.getResultsFor("YYYYYYYYY%*%R\"%\"4*"));
-    QVERIFY(!table.getResultsFor("YYYYYYYYY%*%\xff\"%\"4*"));
+    QVERIFY(table.getResultsFor(scenario("YYYYYYYYY%*%R\"%\"4*")));
+    QVERIFY(!table.getResultsFor(scenario("YYYYYYYYY%*%\xff\"%\"4*")));
 }
 
 void TestClsTable::offersOnlyInputsEachFieldTakes()
@@ -206,7 +227,7 @@ void TestClsTable::offersOnlyInputsEachFieldTakes()
 
 void TestClsTable::getInputValuesOutsideOneToEighteenReturnsNone()
 {
-    clsTable &table = load(DataFileWriter::crlf({Row().line()}));
+    const clsTable &table = load(DataFileWriter::crlf({Row().line()}));
     QVERIFY(!table.getInputValues(0));
     QVERIFY(!table.getInputValues(19));
     QVERIFY(!table.getInputValues(-1));
@@ -219,33 +240,35 @@ void TestClsTable::lineEndsGiveTheSameFields()
     const QByteArray b = Row().input(9, "4").result(136, "end").line();
     for (const QByteArray &content : {a + "\r\n" + b + "\r\n", a + "\r" + b + "\r", a + "\n" + b + "\n", a + "\r\n" + b}) {
         init();
-        clsTable &table = load(content);
-        QCOMPARE(table.getResultsFor("YYYYYYYYY#*%R\"%\"4*")->stations[8].minutes.text, QStringLiteral("last"));
-        QCOMPARE(table.getResultsFor("YYYYYYYYY$*%R\"%\"4*")->stations[8].minutes.text, QStringLiteral("end"));
+        const clsTable &table = load(content);
+        QCOMPARE(table.getResultsFor(scenario("YYYYYYYYY#*%R\"%\"4*"))->stations[8].minutes.text,
+                 QStringLiteral("last"));
+        QCOMPARE(table.getResultsFor(scenario("YYYYYYYYY$*%R\"%\"4*"))->stations[8].minutes.text,
+                 QStringLiteral("end"));
     }
 }
 
 void TestClsTable::lookupReadsTheWholeRow()
 {
     const QByteArray row = Row().result(20, "na").result(128, "4.5").line();
-    clsTable &table = load(DataFileWriter::crlf({row}));
-    QCOMPARE(table.getResultsFor("YYYYYYYYY#*%R\"%\"4*"), ScenarioRecord::fromFields(row.split(',')));
+    const clsTable &table = load(DataFileWriter::crlf({row}));
+    QCOMPARE(table.getResultsFor(scenario("YYYYYYYYY#*%R\"%\"4*")), ScenarioRecord::fromFields(row.split(',')));
 }
 
 void TestClsTable::unknownKeyFindsNothing()
 {
-    clsTable &table = load(DataFileWriter::crlf({Row().line()}));
-    QCOMPARE(table.getResultsFor("NNNNNNNNN#*%R\"%\"4*"), std::nullopt);
-    QCOMPARE(table.getResultsFor(QByteArray()), std::nullopt);
+    const clsTable &table = load(DataFileWriter::crlf({Row().line()}));
+    QCOMPARE(table.getResultsFor(scenario("NNNNNNNNN#*%R\"%\"4*")), std::nullopt);
+    QCOMPARE(table.getResultsForIndexedKey(QByteArray()), std::nullopt);
+    QCOMPARE(table.getResultsForIndexedKey("YYYYYYYYY#*%R\"%\"4"), std::nullopt);
 }
 
 void TestClsTable::progressAdvancesForEveryLine()
 {
     RecordingProgress progress;
-    m_table->setProgressBar(&progress);
     const QByteArray row = Row().line();
     const QByteArray content = "heading\r\n" + row + "\r\n\r\n" + row; // 4 lines, last one unterminated
-    load(content);
+    load(content, &progress);
     const double length = content.size();
     QVERIFY(progress.visible);
     const QList<float> expected{float(1 / length * 100), float(10 / length * 100),
@@ -253,27 +276,27 @@ void TestClsTable::progressAdvancesForEveryLine()
     QCOMPARE(progress.values, expected);
 }
 
-void TestClsTable::missingFileShowsMessageAndLeavesError()
+void TestClsTable::missingFileIsAnError_data()
 {
-    RecordingProgress progress;
-    m_table->setProgressBar(&progress);
-    m_table->setFilename(m_dir->filePath(QStringLiteral("Rostrel.csv")));
-    QCOMPARE(m_table->lastError().number, 10111);
-    QCOMPARE(m_table->lastError().source, QStringLiteral("Rostrel"));
-    QCOMPARE(m_dialogs.messages.size(), 1);
-    const Dialogs::Message &shown = m_dialogs.messages.first();
-    QCOMPARE(shown.text, QStringLiteral("Error: Rostrel data file was not found!.\r\nInstallation may be incomplete!"));
-    QCOMPARE(shown.title, QStringLiteral("ERROR"));
-    QCOMPARE(shown.icon, Dialogs::Icon::Critical);
-    QCOMPARE(shown.buttons, Dialogs::Buttons::Ok);
-    QVERIFY(progress.visible);
-    QVERIFY(m_table->getInputValues(1)->isEmpty());
+    QTest::addColumn<bool>("folderByThatName");
+    QTest::newRow("no such file") << false;
+    QTest::newRow("a folder by that name") << true;
+}
 
-    // A folder by that name is no data file either.
-    init();
-    QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("Rostrel.csv")));
-    m_table->setFilename(m_dir->filePath(QStringLiteral("Rostrel.csv")));
-    QCOMPARE(m_table->lastError().number, 10111);
+void TestClsTable::missingFileIsAnError()
+{
+    QFETCH(bool, folderByThatName);
+    const QString path = m_dir->filePath(QStringLiteral("Rostrel.csv"));
+    if (folderByThatName)
+        QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("Rostrel.csv")));
+    RecordingProgress progress;
+    const TableLoadResult loaded = clsTable::load(path, &progress);
+    QVERIFY(!loaded);
+    QCOMPARE(loaded.error().number, clsTable::MissingFileError);
+    QCOMPARE(loaded.error().source, QStringLiteral("Rostrel"));
+    QCOMPARE(loaded.error().description, QStringLiteral("Rostrel data file was not found: %1").arg(path));
+    // The bar appears even when there is nothing to read, as the user has always seen it.
+    QVERIFY(progress.visible);
 }
 
 void TestClsTable::fileWithoutScenarioRowsIsRefused_data()
@@ -289,19 +312,31 @@ void TestClsTable::fileWithoutScenarioRowsIsRefused_data()
 void TestClsTable::fileWithoutScenarioRowsIsRefused()
 {
     QFETCH(QByteArray, content);
-    clsTable &table = load(content);
-    QCOMPARE(table.lastError().number, clsTable::UnusableFileError);
-    QCOMPARE(table.lastError().description,
-             QStringLiteral("The data file %1 holds no scenario rows.").arg(table.filename()));
-    QCOMPARE(m_dialogs.messages.size(), 1);
-    QVERIFY(m_dialogs.messages[0].text.startsWith(table.lastError().description + QStringLiteral("\r\n")));
-    QCOMPARE(m_dialogs.messages[0].icon, Dialogs::Icon::Critical);
+    const QString path = write(content);
+    const TableLoadResult loaded = clsTable::load(path);
+    QVERIFY(!loaded);
+    QCOMPARE(loaded.error().number, clsTable::UnusableFileError);
+    QCOMPARE(loaded.error().source, QStringLiteral("Rostrel"));
+    QCOMPARE(loaded.error().description, QStringLiteral("The data file %1 holds no scenario rows.").arg(path));
+}
+
+void TestClsTable::unreadableFileIsRefused()
+{
+    const QString path = write(DataFileWriter::crlf({Row().line()}));
+    QVERIFY(QFile::setPermissions(path, QFileDevice::Permissions()));
+    if (QFile file(path); file.open(QIODevice::ReadOnly))
+        QSKIP("this user reads files without read permission (root?)");
+    // A data file that is there but cannot be opened is not reported as missing.
+    const TableLoadResult loaded = clsTable::load(path);
+    QVERIFY(!loaded);
+    QCOMPARE(loaded.error().number, clsTable::UnusableFileError);
+    QCOMPARE(loaded.error().description, QStringLiteral("The data file %1 could not be read.").arg(path));
 }
 
 void TestClsTable::byteOrderMarkIsNoPartOfTheFirstRow()
 {
-    clsTable &table = load("\xEF\xBB\xBF" + DataFileWriter::crlf({Row().line(), Row().input(9, "4").line()}));
-    QVERIFY(table.getResultsFor("YYYYYYYYY#*%R\"%\"4*"));
+    const clsTable &table = load("\xEF\xBB\xBF" + DataFileWriter::crlf({Row().line(), Row().input(9, "4").line()}));
+    QVERIFY(table.getResultsFor(scenario("YYYYYYYYY#*%R\"%\"4*")));
     QCOMPARE(*table.getInputValues(1), QStringList{QStringLiteral("Y")});
     QCOMPARE(table.getInputValues(10)->first(), QStringLiteral("3"));
 }
@@ -319,19 +354,19 @@ void TestClsTable::reservationForAHugeFileIsBounded()
 
 void TestClsTable::replacedFileIsReportedNotMisread()
 {
-    clsTable &table = load(DataFileWriter::crlf({Row().line(), Row().input(9, "4").line()}));
+    const clsTable &table = load(DataFileWriter::crlf({Row().line(), Row().input(9, "4").line()}));
     const QString path = table.filename();
 
     // Same length, other scenario at the stored position: must not be shown as ours.
     DataFileWriter::write(*m_dir, QStringLiteral("Rostrel.csv"),
                           DataFileWriter::crlf({Row().input(9, "5").line(), Row().input(9, "6").line()}));
-    QVERIFY_THROWS_EXCEPTION(DataFileError, table.getResultsFor("YYYYYYYYY#*%R\"%\"4*"));
+    QVERIFY_THROWS_EXCEPTION(DataFileError, table.getResultsFor(scenario("YYYYYYYYY#*%R\"%\"4*")));
 
     QVERIFY(QFile::remove(path));
-    QVERIFY_THROWS_EXCEPTION(DataFileError, table.getResultsFor("YYYYYYYYY$*%R\"%\"4*"));
+    QVERIFY_THROWS_EXCEPTION(DataFileError, table.getResultsFor(scenario("YYYYYYYYY$*%R\"%\"4*")));
 
     DataFileWriter::write(*m_dir, QStringLiteral("Rostrel.csv"), "short\r\n");
-    QVERIFY_THROWS_EXCEPTION(DataFileError, table.getResultsFor("YYYYYYYYY$*%R\"%\"4*"));
+    QVERIFY_THROWS_EXCEPTION(DataFileError, table.getResultsFor(scenario("YYYYYYYYY$*%R\"%\"4*")));
 }
 
 void TestClsTable::hostileLinesNeitherCrashNorIndex()
@@ -341,11 +376,11 @@ void TestClsTable::hostileLinesNeitherCrashNorIndex()
         junk += char(i * 7919 % 256);
     const QByteArray hugeRow = Row().result(100, QByteArray(LineReader::MaxLineLength, 'z')).line();
     const QByteArray withNul = Row().result(50, QByteArray("a\0b", 3)).input(9, "7").line();
-    clsTable &table = load(junk + "\r\n" + hugeRow + "\r\n" + withNul + "\r\n" + Row().line());
-    const std::optional<ScenarioRecord> withNulRecord = table.getResultsFor("YYYYYYYYY'*%R\"%\"4*");
+    const clsTable &table = load(junk + "\r\n" + hugeRow + "\r\n" + withNul + "\r\n" + Row().line());
+    const std::optional<ScenarioRecord> withNulRecord = table.getResultsFor(scenario("YYYYYYYYY'*%R\"%\"4*"));
     QVERIFY(withNulRecord);
     QCOMPARE(withNulRecord->stations[3].staff[0].utilisationPercent.text, QString::fromLatin1("a\0b", 3));
-    QVERIFY(table.getResultsFor("YYYYYYYYY#*%R\"%\"4*"));
+    QVERIFY(table.getResultsFor(scenario("YYYYYYYYY#*%R\"%\"4*")));
     QCOMPARE(table.keyIndex().size(), 2);
 }
 
