@@ -2,13 +2,11 @@
 
 #include "MemoryUse.h"
 #include "NewlineCount.h"
-#include "SilentDialogs.h"
 #include "table/clsTable.h"
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <memory>
 #include <random>
 #include <vector>
 
@@ -16,9 +14,9 @@ namespace TableBenchmarks {
 
 namespace {
 
-bool loadedEveryRow(benchmark::State &state, const clsTable &table, const SilentDialogs &dialogs, int rows)
+bool loadedEveryRow(benchmark::State &state, const TableLoadResult &loaded, int rows)
 {
-    if (dialogs.messagesShown == 0 && table.keyIndex().size() == rows)
+    if (loaded && loaded.table()->keyIndex().size() == rows)
         return true;
     state.SkipWithError("the table did not index every row of the generated file");
     return false;
@@ -28,16 +26,14 @@ bool loadedEveryRow(benchmark::State &state, const clsTable &table, const Silent
 void indexMemory(benchmark::State &state, const QString &path, int rows)
 {
     for (auto _ : state) {
-        SilentDialogs dialogs;
         const double heapBefore = double(MemoryUse::heapInUse());
         const double residentBefore = double(MemoryUse::resident());
-        const auto table = std::make_unique<clsTable>(dialogs);
-        table->setFilename(path);
+        const TableLoadResult loaded = clsTable::load(path);
         const double heapGrowth = double(MemoryUse::heapInUse()) - heapBefore;
         const double residentGrowth = double(MemoryUse::resident()) - residentBefore;
-        if (!loadedEveryRow(state, *table, dialogs, rows))
+        if (!loadedEveryRow(state, loaded, rows))
             return;
-        state.counters[IndexBytesPerRow] = double(table->keyIndex().memoryBytes()) / rows;
+        state.counters[IndexBytesPerRow] = double(loaded.table()->keyIndex().memoryBytes()) / rows;
         state.counters[HeapBytesPerRow] = heapGrowth / rows;
         state.counters[ResidentBytesPerRow] = residentGrowth / rows;
     }
@@ -57,11 +53,9 @@ void newlineCount(benchmark::State &state, const QString &path, const DataFileGe
 
 void load(benchmark::State &state, const QString &path, const DataFileGenerator::Written &file)
 {
-    SilentDialogs dialogs;
     for (auto _ : state) {
-        clsTable table(dialogs);
-        table.setFilename(path);
-        if (!loadedEveryRow(state, table, dialogs, file.rows))
+        const TableLoadResult loaded = clsTable::load(path);
+        if (!loadedEveryRow(state, loaded, file.rows))
             return;
     }
     state.SetBytesProcessed(state.iterations() * file.bytes);
@@ -69,11 +63,10 @@ void load(benchmark::State &state, const QString &path, const DataFileGenerator:
 
 void lookup(benchmark::State &state, const QString &path, int rows)
 {
-    SilentDialogs dialogs;
-    clsTable table(dialogs);
-    table.setFilename(path);
-    if (!loadedEveryRow(state, table, dialogs, rows))
+    const TableLoadResult loaded = clsTable::load(path);
+    if (!loadedEveryRow(state, loaded, rows))
         return;
+    const clsTable &table = *loaded.table();
     std::vector<QByteArray> keys;
     keys.reserve(std::size_t(rows));
     table.keyIndex().forEachKey([&keys](QByteArrayView key) { keys.push_back(key.toByteArray()); });
@@ -82,7 +75,7 @@ void lookup(benchmark::State &state, const QString &path, int rows)
 
     std::size_t next = 0;
     for (auto _ : state) {
-        if (!table.getResultsFor(keys[next])) {
+        if (!table.getResultsForIndexedKey(keys[next])) {
             state.SkipWithError("a key taken from the index was not found");
             return;
         }

@@ -5,7 +5,6 @@
 #include "DataFileWriter.h"
 #include "ExpectedTable.h"
 #include "FuzzCheck.h"
-#include "ScriptedDialogs.h"
 #include "table/clsTable.h"
 
 #include <QTemporaryDir>
@@ -21,7 +20,7 @@ void checkKeys(const clsTable &table, const ExpectedTable &expected)
         require(expected.firstRowOfKey.contains(key.toByteArray()), "the index holds only keys of data rows");
     });
     for (auto it = expected.firstRowOfKey.cbegin(); it != expected.firstRowOfKey.cend(); ++it) {
-        const std::optional<ScenarioRecord> record = table.getResultsFor(it.key());
+        const std::optional<ScenarioRecord> record = table.getResultsForIndexedKey(it.key());
         require(record.has_value(), "every data row's key is found");
         require(*record == ScenarioRecord::fromFields(it.value()), "a key reads back the results of its first row");
     }
@@ -45,17 +44,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     // One folder for the whole run; each input overwrites the file in it.
     static const QTemporaryDir folder;
     const QByteArray content(reinterpret_cast<const char *>(data), qsizetype(size));
-    ScriptedDialogs dialogs;
-    clsTable table(dialogs);
-    table.setFilename(DataFileWriter::write(folder, QStringLiteral("Rostrel.csv"), content));
+    const TableLoadResult loaded =
+        clsTable::load(DataFileWriter::write(folder, QStringLiteral("Rostrel.csv"), content));
     const ExpectedTable expected = ExpectedTable::of(content);
     if (expected.firstRowOfKey.isEmpty()) {
-        require(table.lastError().number == clsTable::UnusableFileError && dialogs.messages.size() == 1,
-                "a file without data rows is refused with one message");
+        require(!loaded && loaded.error().number == clsTable::UnusableFileError, "a file without data rows is refused");
         return 0;
     }
-    require(table.lastError().number == 0 && dialogs.messages.isEmpty(), "a file with data rows loads without complaint");
-    checkKeys(table, expected);
-    checkCatalogues(table, expected);
+    require(loaded.loaded(), "a file with data rows loads");
+    checkKeys(*loaded.table(), expected);
+    checkCatalogues(*loaded.table(), expected);
     return 0;
 }
