@@ -403,7 +403,7 @@ ReportContent frmMain::reportContent() const
 {
     std::optional<ScenarioRecord> record;
     if (m_table)
-        record = m_table->getResultsFor(buildScenarioKey());
+        record = m_table->getResultsFor(*ScenarioKey::fromBytes(buildScenarioKey()));
     return ReportContent::of(scenarioPath(), m_entryPages->inputs(), record);
 }
 
