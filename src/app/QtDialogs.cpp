@@ -48,14 +48,21 @@ QString chooseFile(const Dialogs::FileChoice &choice, QFileDialog::AcceptMode mo
 
 Dialogs::Answer QtDialogs::showMessage(const Message &message)
 {
-    const bool yesNo = message.buttons == Buttons::YesNo;
+    QMessageBox::StandardButtons buttons = QMessageBox::Ok;
+    if (message.buttons == Buttons::YesNo)
+        buttons = QMessageBox::Yes | QMessageBox::No;
+    else if (message.buttons == Buttons::YesNoCancel)
+        buttons = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
     QMessageBox box(qtIcon(message.icon), message.title.isEmpty() ? MessageTitle::application() : message.title,
-                    message.text, yesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok,
-                    QApplication::activeWindow());
-    const int answer = box.exec();
-    if (!yesNo)
-        return Answer::Ok;
-    return answer == QMessageBox::Yes ? Answer::Yes : Answer::No;
+                    message.text, buttons, QApplication::activeWindow());
+    switch (box.exec()) {
+    case QMessageBox::Yes: return Answer::Yes;
+    case QMessageBox::No: return Answer::No;
+    // Escape and the box's close button answer Cancel where there is one.
+    case QMessageBox::Cancel: return Answer::Cancel;
+    default: break;
+    }
+    return message.buttons == Buttons::Ok ? Answer::Ok : Answer::No;
 }
 
 QString QtDialogs::getOpenFileName(const FileChoice &choice)

@@ -5,7 +5,7 @@ Dialogs::Answer ScriptedDialogs::showMessage(const Message &message)
     messages.append(message);
     if (!nextAnswers.isEmpty())
         return nextAnswers.dequeue();
-    return message.buttons == Buttons::YesNo ? Answer::No : Answer::Ok;
+    return message.buttons == Buttons::Ok ? Answer::Ok : Answer::No;
 }
 
 QString ScriptedDialogs::getOpenFileName(const FileChoice &choice)

@@ -21,7 +21,7 @@ public:
     QList<QString> startedPrograms;
     int beeps = 0;
 
-    QQueue<Answer> nextAnswers;      // default: Ok, or No for a Yes/No question
+    QQueue<Answer> nextAnswers;      // default: Ok, or No for a question
     QQueue<QString> nextOpenNames;   // default: cancelled
     QQueue<QString> nextSaveNames;   // default: cancelled
     QQueue<bool> nextPrintConfirms;  // default: cancelled
