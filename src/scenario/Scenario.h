@@ -1,0 +1,45 @@
+#pragma once
+
+#include "ScenarioInputs.h"
+
+#include <QObject>
+#include <QString>
+
+// The scenario being planned: its inputs, the file that holds it (none until it is saved or
+// opened) and whether it has changed since it was last saved, opened or started anew. Every
+// view of the inputs follows this object, so no widget has to be asked what the scenario is.
+class Scenario final : public QObject
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(Scenario)
+
+public:
+    explicit Scenario(QObject *parent = nullptr);
+
+    const ScenarioInputs &inputs() const { return m_inputs; }
+    QString path() const { return m_path; }
+    bool isModified() const { return m_modified; }
+
+    // A change made by the planner: other inputs leave the scenario modified, the same ones
+    // change nothing.
+    void setInputs(const ScenarioInputs &inputs);
+    // Another scenario takes this one's place (a new one, or one read from `path`); it starts
+    // unmodified, whatever this one was.
+    void replace(const ScenarioInputs &inputs, const QString &path);
+    // The file at `path` now holds the inputs.
+    void markSaved(const QString &path);
+
+Q_SIGNALS:
+    void inputsChanged(const ScenarioInputs &inputs);
+    void pathChanged(const QString &path);
+    void modifiedChanged(bool modified);
+
+private:
+    bool takeInputs(const ScenarioInputs &inputs);
+    void setPath(const QString &path);
+    void setModified(bool modified);
+
+    ScenarioInputs m_inputs;
+    QString m_path;
+    bool m_modified = false;
+};
