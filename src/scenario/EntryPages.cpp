@@ -1,12 +1,14 @@
 #include "EntryPages.h"
 
 #include "EntryPageLayouts.h"
+#include "Scenario.h"
 #include "table/Numbers.h"
 #include "table/clsTable.h"
 
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
+#include <QScopedValueRollback>
 
 #include <algorithm>
 #include <vector>
@@ -44,7 +46,8 @@ QString yesNo(const QString &flag)
 
 } // namespace
 
-EntryPages::EntryPages(const std::array<QFrame *, 4> &pages)
+EntryPages::EntryPages(const std::array<QFrame *, 4> &pages, Scenario &scenario)
+    : m_scenario(scenario)
 {
     EntryPageLayouts::buildPersonnel(pages[0], m_controls);
     EntryPageLayouts::buildActivities(pages[1], m_controls);
@@ -59,10 +62,13 @@ EntryPages::EntryPages(const std::array<QFrame *, 4> &pages)
     }
     for (QComboBox *list : m_controls.cboPercentages) {
         connect(list, &QComboBox::currentIndexChanged, this, [this](int item) {
-            if (item >= 0)
+            if (item >= 0) {
                 Q_EMIT percentageSelectionChanged();
+                tellScenario();
+            }
         });
     }
+    connect(&m_scenario, &Scenario::inputsChanged, this, &EntryPages::follow);
 }
 
 void EntryPages::fill(const clsTable &table)
@@ -109,6 +115,7 @@ void EntryPages::select(QComboBox *list, int item)
 
 void EntryPages::selectDefaults()
 {
+    const QScopedValueRollback byProgram(m_selectingByProgram, true);
     std::array<qint16, EntryControls::ResourceCount> newResourceMask{};
     std::array<qint16, EntryControls::PercentageCount> newPercentMask{};
     for (int index : EnabledResources)
@@ -147,6 +154,22 @@ void EntryPages::resourceSelected(int index)
     m_controls.lblSummaryTotal[1]->setText(Numbers::plainText(per24Hours));
     m_controls.lblTotals[3]->setText(Numbers::plainText(per24Hours));
     Q_EMIT resourceSelectionChanged();
+    tellScenario();
+}
+
+void EntryPages::tellScenario()
+{
+    if (!m_selectingByProgram)
+        m_scenario.setInputs(inputs());
+}
+
+void EntryPages::follow(const ScenarioInputs &inputs)
+{
+    // The lists already show the inputs they have just given the scenario.
+    if (inputs == this->inputs())
+        return;
+    const QScopedValueRollback byProgram(m_selectingByProgram, true);
+    select(inputs);
 }
 
 ScenarioInputs EntryPages::inputs() const

@@ -11,15 +11,17 @@
 
 class clsTable;
 class QFrame;
+class Scenario;
 
 // The four entry pages: their lists, the summary and totals that follow the lists, and the
-// translation between the lists' selections and the scenario key.
+// translation between the lists' selections and the scenario's inputs. A choice in a list is
+// a change to the scenario; a scenario replaced from outside is shown by the lists.
 class EntryPages final : public QObject
 {
     Q_OBJECT
 
 public:
-    explicit EntryPages(const std::array<QFrame *, 4> &pages);
+    EntryPages(const std::array<QFrame *, 4> &pages, Scenario &scenario);
 
     // Fills every list once from the table's input catalogues.
     void fill(const clsTable &table);
@@ -27,9 +29,6 @@ public:
     void selectDefaults();
 
     ScenarioInputs inputs() const;
-    // Selects the items that stand for the inputs. Inputs naming an item that a list does not
-    // offer are refused whole, before any selection changes, and false is returned.
-    bool select(const ScenarioInputs &inputs);
 
     QString resourceText(int index) const;
     QString percentageText(int index) const;
@@ -43,6 +42,14 @@ Q_SIGNALS:
 private:
     void resourceSelected(int index);
     void select(QComboBox *list, int item);
+    void follow(const ScenarioInputs &inputs);
+    // Selects the items that stand for the inputs. Inputs naming an item that a list does not
+    // offer are refused whole, before any selection changes, and false is returned.
+    bool select(const ScenarioInputs &inputs);
+    void tellScenario();
 
     EntryControls m_controls;
+    Scenario &m_scenario;
+    // Set while the program selects items: those selections are nobody's choice.
+    bool m_selectingByProgram = false;
 };

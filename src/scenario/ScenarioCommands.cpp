@@ -1,9 +1,11 @@
 #include "ScenarioCommands.h"
 
+#include "Scenario.h"
 #include "ScenarioFile.h"
+#include "ScenarioKey.h"
 #include "app/Dialogs.h"
 #include "table/DataFileError.h"
-#include "ui/frmMain.h"
+#include "table/clsTable.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -24,69 +26,102 @@ QString fileNameOnly(const QString &path)
     return path.mid(cut + 1);
 }
 
-bool isNormalFile(const QString &path)
+// A folder, a device or a pipe named like a scenario is not read; a name starting with a dot
+// is no reason to refuse a file the user chose.
+bool isRegularFile(const QString &path)
 {
-    const QFileInfo info(path);
-    return info.isFile() && !info.isHidden();
+    return QFileInfo(path).isFile();
+}
+
+// The scenario a new planner starts from: the first value of every input, as the lists show
+// them first. Read the way a data row's texts are, so it is a scenario the table has a row for.
+std::optional<ScenarioInputs> firstInputsOf(const clsTable &table)
+{
+    std::array<QByteArray, ScenarioKey::Length> texts;
+    ScenarioKey::FieldTexts fields;
+    for (int field = 0; field < ScenarioKey::Length; ++field) {
+        const QStringList *values = table.getInputValues(field + 1);
+        if (!values || values->isEmpty())
+            return std::nullopt;
+        texts[field] = values->constFirst().toLatin1();
+        fields[field] = texts[field];
+    }
+    const std::optional<ScenarioKey> key = ScenarioKey::fromBytes(ScenarioKey::fromFieldTexts(fields));
+    if (!key)
+        return std::nullopt;
+    return key->inputs();
 }
 
 } // namespace
 
-ScenarioCommands::ScenarioCommands(frmMain &window, Dialogs &dialogs)
-    : m_window(window)
+ScenarioCommands::ScenarioCommands(Scenario &scenario, Dialogs &dialogs)
+    : m_scenario(scenario)
     , m_dialogs(dialogs)
 {
 }
 
-void ScenarioCommands::promptSaveChanges()
+void ScenarioCommands::setTable(std::shared_ptr<const clsTable> table)
 {
-    if (!m_window.isDirty())
-        return;
+    m_table = std::move(table);
+}
+
+bool ScenarioCommands::maySetAside()
+{
+    if (!m_scenario.isModified())
+        return true;
     const auto answer = m_dialogs.showMessage({QStringLiteral("Do you wish to save the change made to this scenario?"),
                                                QStringLiteral("Save Changes?"), Dialogs::Icon::None,
-                                               Dialogs::Buttons::YesNo});
-    if (answer == Dialogs::Answer::Yes)
-        fileSave();
+                                               Dialogs::Buttons::YesNoCancel});
+    switch (answer) {
+    case Dialogs::Answer::Yes: return save();
+    case Dialogs::Answer::No: return true;
+    case Dialogs::Answer::Cancel:
+    case Dialogs::Answer::Ok: break;
+    }
+    return false;
+}
+
+void ScenarioCommands::reset()
+{
+    const std::optional<ScenarioInputs> first = m_table ? firstInputsOf(*m_table) : std::nullopt;
+    m_scenario.replace(first.value_or(m_scenario.inputs()), QString());
 }
 
 void ScenarioCommands::fileNew()
 {
-    if (m_window.isDirty())
-        promptSaveChanges();
-    m_scenarioPath.clear();
-    m_window.resetScenario();
-    m_window.selectFirstTabs();
+    if (!maySetAside())
+        return;
+    reset();
+    Q_EMIT scenarioReplaced();
 }
 
 void ScenarioCommands::fileOpen()
 {
-    if (m_window.isDirty())
-        promptSaveChanges();
+    if (!maySetAside())
+        return;
     const QString path =
         m_dialogs.getOpenFileName(scenarioFileChoice(QStringLiteral("Open"), QStringLiteral("Rostrel Scenarios")));
-    if (path.isEmpty() || !isNormalFile(path))
+    if (path.isEmpty() || !isRegularFile(path))
         return;
 
-    const std::optional<QByteArray> key = ScenarioFile::readKey(path);
-    bool applied = false;
-    if (key) {
-        try {
-            applied = m_window.applyScenarioKey(*key);
-        } catch (const DataFileError &error) {
-            // The selections stand; the results page will report the row it cannot read.
-            applied = true;
-            m_dialogs.showMessage({error.message(), QString(), Dialogs::Icon::Warning, Dialogs::Buttons::Ok});
-        }
-    }
-    if (!applied) {
+    const std::optional<QByteArray> bytes = ScenarioFile::readKey(path);
+    const std::optional<ScenarioKey> key = bytes ? ScenarioKey::fromBytes(*bytes) : std::nullopt;
+    // A key naming a value no list offers is refused whole: half a scenario is none.
+    if (!key || !m_table || !m_table->offers(key->inputs())) {
         refuseFile(path);
         return;
     }
+    m_scenario.replace(key->inputs(), path);
+    try {
+        // Reading the row now, not at the results page, tells at once of a data file that
+        // has changed since start-up.
+        m_table->getResultsFor(key->toByteArray());
+    } catch (const DataFileError &error) {
+        // The scenario stands; the results page will report the row it cannot read.
+        m_dialogs.showMessage({error.message(), QString(), Dialogs::Icon::Warning, Dialogs::Buttons::Ok});
+    }
     m_dialogs.beep();
-    m_scenarioPath = path;
-    m_window.setDirty(false);
-    m_window.selectFirstTabs();
-    m_window.showVersionNote();
+    Q_EMIT scenarioReplaced();
 }
 
 void ScenarioCommands::refuseFile(const QString &path)
@@ -98,51 +133,55 @@ void ScenarioCommands::refuseFile(const QString &path)
 
 void ScenarioCommands::fileSave()
 {
-    if (!m_window.isDirty()) {
-        m_dialogs.showMessage({QStringLiteral("The scenario has not changed since last time.  No save is required."),
-                               QString(), Dialogs::Icon::None, Dialogs::Buttons::Ok});
-        return;
-    }
-    if (m_scenarioPath.isEmpty()) {
-        fileSaveAs();
-        return;
-    }
-    if (!writeScenario())
-        return;
-    m_window.setDirty(false);
-    tellSaved();
+    save();
 }
 
 void ScenarioCommands::fileSaveAs()
 {
-    const QString path =
-        m_dialogs.getSaveFileName(scenarioFileChoice(QStringLiteral("Save As"), QStringLiteral("Rostrel Scenario")));
-    if (path.isEmpty())
-        return;
-    // The scenario belongs to the new file only once that file holds it.
-    const QString previousPath = std::exchange(m_scenarioPath, path);
-    if (!writeScenario()) {
-        m_scenarioPath = previousPath;
-        return;
-    }
-    m_window.setStatusText(m_scenarioPath);
-    m_window.setDirty(false);
-    tellSaved();
-    m_window.showVersionNote();
+    saveAs();
 }
 
-bool ScenarioCommands::writeScenario()
+bool ScenarioCommands::save()
 {
-    const QString failure = ScenarioFile::write(m_scenarioPath, m_window.buildScenarioKey());
+    if (!m_scenario.isModified()) {
+        m_dialogs.showMessage({QStringLiteral("The scenario has not changed since last time.  No save is required."),
+                               QString(), Dialogs::Icon::None, Dialogs::Buttons::Ok});
+        return true;
+    }
+    if (m_scenario.path().isEmpty())
+        return saveAs();
+    if (!writeScenario(m_scenario.path()))
+        return false;
+    m_scenario.markSaved(m_scenario.path());
+    tellSaved();
+    return true;
+}
+
+bool ScenarioCommands::saveAs()
+{
+    const QString path =
+        m_dialogs.getSaveFileName(scenarioFileChoice(QStringLiteral("Save As"), QStringLiteral("Rostrel Scenario")));
+    // The scenario belongs to the new file only once that file holds it.
+    if (path.isEmpty() || !writeScenario(path))
+        return false;
+    m_scenario.markSaved(path);
+    tellSaved();
+    return true;
+}
+
+bool ScenarioCommands::writeScenario(const QString &path)
+{
+    const std::optional<ScenarioKey> key = ScenarioKey::fromInputs(m_scenario.inputs());
+    const QString failure = ScenarioFile::write(path, key ? key->toByteArray() : QByteArray());
     if (failure.isEmpty())
         return true;
-    m_dialogs.showMessage({QStringLiteral("The scenario could not be saved to the file %1: %2").arg(m_scenarioPath, failure),
+    m_dialogs.showMessage({QStringLiteral("The scenario could not be saved to the file %1: %2").arg(path, failure),
                            QString(), Dialogs::Icon::Warning, Dialogs::Buttons::Ok});
     return false;
 }
 
 void ScenarioCommands::tellSaved()
 {
-    m_dialogs.showMessage({QStringLiteral("The scenario was saved to the file: ") + fileNameOnly(m_scenarioPath),
+    m_dialogs.showMessage({QStringLiteral("The scenario was saved to the file: ") + fileNameOnly(m_scenario.path()),
                            QString(), Dialogs::Icon::None, Dialogs::Buttons::Ok});
 }

@@ -3,31 +3,46 @@
 #include <QObject>
 #include <QString>
 
-class Dialogs;
-class frmMain;
+#include <memory>
 
-// New, Open, Save and Save As, and the question about unsaved changes that New and Open ask.
+class clsTable;
+class Dialogs;
+class Scenario;
+
+// New, Open, Save and Save As on the scenario, and the question about unsaved changes that
+// New, Open and closing the window ask first.
 class ScenarioCommands final : public QObject
 {
     Q_OBJECT
 
 public:
-    ScenarioCommands(frmMain &window, Dialogs &dialogs);
+    ScenarioCommands(Scenario &scenario, Dialogs &dialogs);
 
-    QString scenarioPath() const { return m_scenarioPath; }
+    // The table whose lists a scenario's inputs must come from.
+    void setTable(std::shared_ptr<const clsTable> table);
 
+    // Starts the scenario of the table's first values without asking.
+    void reset();
     void fileNew();
     void fileOpen();
     void fileSave();
     void fileSaveAs();
-    void promptSaveChanges();
+    // Asks about unsaved changes; true when the scenario may be given up: it had no changes,
+    // the user did not want them, or they were saved.
+    bool maySetAside();
+
+Q_SIGNALS:
+    // Another scenario took the place of the one shown (New, or a file opened).
+    void scenarioReplaced();
 
 private:
-    bool writeScenario();
+    bool save();
+    bool saveAs();
+    bool writeScenario(const QString &path);
     void refuseFile(const QString &path);
     void tellSaved();
 
-    frmMain &m_window;
+    Scenario &m_scenario;
     Dialogs &m_dialogs;
-    QString m_scenarioPath;
+    std::shared_ptr<const clsTable> m_table;
 };

@@ -16,6 +16,7 @@
 #include "report/ReportContent.h"
 #include "results/ResultsPage.h"
 #include "scenario/EntryPages.h"
+#include "scenario/Scenario.h"
 #include "scenario/ScenarioCommands.h"
 #include "scenario/ScenarioKey.h"
 #include "table/clsTable.h"
@@ -250,15 +251,13 @@ void frmMain::createCentralArea()
         m_pages[i]->setObjectName(QStringLiteral("Page_%1").arg(i));
         m_pages[i]->setFrameShape(QFrame::NoFrame);
     }
-    m_entryPages = std::make_unique<EntryPages>(std::array<QFrame *, 4>{m_pages[0], m_pages[1], m_pages[2], m_pages[3]});
+    m_scenario = std::make_unique<Scenario>();
+    m_entryPages = std::make_unique<EntryPages>(std::array<QFrame *, 4>{m_pages[0], m_pages[1], m_pages[2], m_pages[3]},
+                                                *m_scenario);
     // Every selection belongs to the key of the row shown: after any change the results on
     // the page are another scenario's, and the report would pair them with the new inputs.
-    for (const auto changed : {&EntryPages::resourceSelectionChanged, &EntryPages::percentageSelectionChanged}) {
-        connect(m_entryPages.get(), changed, this, [this] {
-            setDirty(true);
-            setPrintEnabled(false);
-        });
-    }
+    for (const auto changed : {&EntryPages::resourceSelectionChanged, &EntryPages::percentageSelectionChanged})
+        connect(m_entryPages.get(), changed, this, [this] { setPrintEnabled(false); });
 
     m_resultsPage = std::make_unique<ResultsPage>(*m_pages[ResultsPageIndex], m_dialogs);
     connect(m_resultsPage.get(), &ResultsPage::resultTabSelected, this, &frmMain::resultTabSwitch);
@@ -282,11 +281,17 @@ void frmMain::createCentralArea()
     m_btnHint->setAccessibleName(QStringLiteral("Hint"));
     Twips::place(m_btnHint, 8580, 2400 + top, 615, 585);
 
-    m_scenarioCommands = std::make_unique<ScenarioCommands>(*this, m_dialogs);
+    m_scenarioCommands = std::make_unique<ScenarioCommands>(*m_scenario, m_dialogs);
     connect(m_mnuFileNew, &QAction::triggered, m_scenarioCommands.get(), &ScenarioCommands::fileNew);
     connect(m_mnuFileOpen, &QAction::triggered, m_scenarioCommands.get(), &ScenarioCommands::fileOpen);
     connect(m_mnuFileSave, &QAction::triggered, m_scenarioCommands.get(), &ScenarioCommands::fileSave);
     connect(m_mnuFileSaveAs, &QAction::triggered, m_scenarioCommands.get(), &ScenarioCommands::fileSaveAs);
+    connect(m_scenarioCommands.get(), &ScenarioCommands::scenarioReplaced, this, [this] {
+        showVersionNote();
+        setPrintEnabled(false);
+        selectFirstTabs();
+    });
+    connect(m_scenario.get(), &Scenario::pathChanged, this, &frmMain::showVersionNote);
 
     m_printCommands = std::make_unique<PrintCommands>(m_dialogs, [this] { return reportContent(); });
     connect(m_mnuFilePageSetup, &QAction::triggered, m_printCommands.get(), &PrintCommands::printerSetup);
@@ -333,63 +338,21 @@ QAction *frmMain::toolButton(const QString &key) const
 void frmMain::setTable(std::shared_ptr<clsTable> table)
 {
     m_table = std::move(table);
+    m_scenarioCommands->setTable(m_table);
 }
 
 void frmMain::init()
 {
     m_entryPages->fill(*m_table);
-    resetScenario();
-}
-
-void frmMain::resetScenario()
-{
-    showVersionNote();
     m_entryPages->selectDefaults();
-    setDirty(false);
+    m_scenarioCommands->reset();
+    showVersionNote();
     setPrintEnabled(false);
 }
 
 void frmMain::showVersionNote()
 {
-    setStatusText(QStringLiteral("Rostrel Vodozerezor (Please note: version 1.0 is still available)"));
-}
-
-QByteArray frmMain::buildScenarioKey() const
-{
-    const std::optional<ScenarioKey> key = ScenarioKey::fromInputs(m_entryPages->inputs());
-    return key ? key->toByteArray() : QByteArray();
-}
-
-bool frmMain::applyScenarioKey(const QByteArray &key)
-{
-    const std::optional<ScenarioKey> decoded = ScenarioKey::fromBytes(key);
-    if (!decoded || !m_entryPages->select(decoded->inputs()))
-        return false;
-    // Reading the row now, not at the results page, tells at once of a data file that has
-    // changed since start-up.
-    if (m_table)
-        m_table->getResultsFor(*decoded);
-    return true;
-}
-
-bool frmMain::isDirty() const
-{
-    return m_isDirty;
-}
-
-void frmMain::setDirty(bool dirty)
-{
-    m_isDirty = dirty;
-}
-
-QString frmMain::scenarioPath() const
-{
-    return m_scenarioCommands->scenarioPath();
-}
-
-void frmMain::setStatusText(const QString &text)
-{
-    m_statusText->setText(text);
+    m_statusText->setText(QStringLiteral("Rostrel Vodozerezor (Please note: version 1.0 is still available)"));
 }
 
 void frmMain::setPrintEnabled(bool enabled)
@@ -401,10 +364,12 @@ void frmMain::setPrintEnabled(bool enabled)
 
 ReportContent frmMain::reportContent() const
 {
+    const ScenarioInputs &inputs = m_scenario->inputs();
+    const std::optional<ScenarioKey> key = ScenarioKey::fromInputs(inputs);
     std::optional<ScenarioRecord> record;
-    if (m_table)
-        record = m_table->getResultsFor(*ScenarioKey::fromBytes(buildScenarioKey()));
-    return ReportContent::of(scenarioPath(), m_entryPages->inputs(), record);
+    if (m_table && key)
+        record = m_table->getResultsFor(*key);
+    return ReportContent::of(m_scenario->path(), inputs, record);
 }
 
 void frmMain::selectFirstTabs()
@@ -415,7 +380,11 @@ void frmMain::selectFirstTabs()
 
 bool frmMain::showResults()
 {
-    return m_table && m_resultsPage->showResults(*m_table, buildScenarioKey(), m_entryPages->summaryTotalCaption(0));
+    if (!m_table)
+        return false;
+    const std::optional<ScenarioKey> key = ScenarioKey::fromInputs(m_scenario->inputs());
+    return m_resultsPage->showResults(*m_table, key ? key->toByteArray() : QByteArray(),
+                                      m_entryPages->summaryTotalCaption(0));
 }
 
 void frmMain::toolbarButtonClicked(const QString &key)

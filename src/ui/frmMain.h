@@ -3,7 +3,6 @@
 #include "HelpContext.h"
 #include "about/IniRegistryReader.h"
 
-#include <QByteArray>
 #include <QMainWindow>
 
 #include <array>
@@ -20,6 +19,7 @@ class QToolBar;
 class TabStrip;
 class EntryPages;
 class ResultsPage;
+class Scenario;
 class ScenarioCommands;
 class PrintCommands;
 class ContextHelp;
@@ -28,7 +28,7 @@ struct ReportContent;
 
 // The one working window: toolbar, menus, the five pages behind the tab strip, the Next Page
 // and hint buttons, and the status bar. The pages' contents live in their own classes; this
-// class switches between them and holds the scenario state that the commands share.
+// class switches between them and connects the pages and the file commands to the scenario.
 class frmMain final : public QMainWindow
 {
     Q_OBJECT
@@ -46,17 +46,7 @@ public:
     // Fills the entry lists from the table and resets the scenario.
     void init();
 
-    // Scenario state and operations.
-    void resetScenario();
-    void showVersionNote();
-    QByteArray buildScenarioKey() const;
-    bool applyScenarioKey(const QByteArray &key);
-    bool isDirty() const;
-    void setDirty(bool dirty);
-    QString scenarioPath() const;
-    void setStatusText(const QString &text);
-    void setPrintEnabled(bool enabled);
-    void selectFirstTabs();
+    Scenario &scenario() const { return *m_scenario; }
     // True when the page shows the results of the scenario selected.
     bool showResults();
 
@@ -81,6 +71,10 @@ private:
     QSize designedSize() const;
     void storePlacement();
     void layoutToWindow();
+    void showVersionNote();
+    void setPrintEnabled(bool enabled);
+    // After New and Open: the first page, and the first result tab for when the results are shown.
+    void selectFirstTabs();
 
     void pageSwitch(int selected);
     void resultTabSwitch(int selected);
@@ -97,7 +91,6 @@ private:
     std::shared_ptr<clsTable> m_table;
     HelpContext m_helpContext = HelpContext::EnterPersonnel;
     int m_currentPage = 0;
-    bool m_isDirty = false;
 
     QToolBar *m_toolBar = nullptr;
     QWidget *m_central = nullptr;
@@ -121,6 +114,8 @@ private:
     QAction *m_mnuHelpSearchForHelpOn = nullptr;
     QAction *m_mnuHelpAbout = nullptr;
 
+    // The pages and the commands work on the scenario, so it outlives them.
+    std::unique_ptr<Scenario> m_scenario;
     std::unique_ptr<EntryPages> m_entryPages;
     std::unique_ptr<ResultsPage> m_resultsPage;
     std::unique_ptr<ScenarioCommands> m_scenarioCommands;

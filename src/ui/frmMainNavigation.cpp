@@ -7,6 +7,7 @@
 #include "TabStrip.h"
 #include "Twips.h"
 #include "results/ResultsPage.h"
+#include "scenario/ScenarioCommands.h"
 
 #include <QAction>
 #include <QApplication>
@@ -122,6 +123,10 @@ void frmMain::applyHelpContext(HelpContext context)
 
 void frmMain::closeEvent(QCloseEvent *event)
 {
+    if (!m_scenarioCommands->maySetAside()) {
+        event->ignore();
+        return;
+    }
     // Other windows of the program close with this one, the most recently opened first.
     const QList<QWidget *> windows = QApplication::topLevelWidgets();
     for (auto it = windows.crbegin(); it != windows.crend(); ++it) {

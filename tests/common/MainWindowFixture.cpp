@@ -2,6 +2,8 @@
 
 #include "DataFileWriter.h"
 #include "app/FontSubstitutions.h"
+#include "scenario/Scenario.h"
+#include "scenario/ScenarioKey.h"
 #include "table/clsTable.h"
 
 MainWindowFixture::MainWindowFixture(const QByteArray &dataFile)
@@ -19,3 +21,9 @@ MainWindowFixture::MainWindowFixture(const QByteArray &dataFile)
 }
 
 MainWindowFixture::~MainWindowFixture() = default;
+
+QByteArray MainWindowFixture::scenarioKey() const
+{
+    const std::optional<ScenarioKey> key = ScenarioKey::fromInputs(m_window->scenario().inputs());
+    return key ? key->toByteArray() : QByteArray();
+}

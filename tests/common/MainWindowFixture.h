@@ -24,6 +24,8 @@ public:
     QSettings &settings() { return *m_settings; }
     const QTemporaryDir &folder() const { return m_folder; }
     std::shared_ptr<clsTable> table() const { return m_table; }
+    // The key of the window's scenario, as a scenario file would hold it.
+    QByteArray scenarioKey() const;
 
     template<typename T>
     T *find(const QString &name) const;

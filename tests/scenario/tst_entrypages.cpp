@@ -1,5 +1,6 @@
 #include "DataFileWriter.h"
 #include "MainWindowFixture.h"
+#include "scenario/Scenario.h"
 #include "table/clsTable.h"
 #include "ui/TabStrip.h"
 
@@ -61,8 +62,8 @@ void TestEntryPages::startsAtFirstRowWithSixInputsOpen()
 {
     MainWindowFixture fixture(DataFileWriter::crlf({Row().line(), Row().input(1, "N").input(9, "4").line()}));
     frmMain &window = fixture.window();
-    QCOMPARE(window.buildScenarioKey(), QByteArray("YYYYYYYYY#*%R\"%\"4*"));
-    QVERIFY(!window.isDirty());
+    QCOMPARE(fixture.scenarioKey(), QByteArray("YYYYYYYYY#*%R\"%\"4*"));
+    QVERIFY(!window.scenario().isModified());
     const QList<int> enabledResources{0, 1, 2, 5, 11};
     for (int i = 0; i < 14; ++i) {
         QCOMPARE(list(fixture, "cboResources", i)->isEnabled(), enabledResources.contains(i));
@@ -132,7 +133,7 @@ void TestEntryPages::totalsFollowEveryResourceChange()
     QCOMPARE(caption(fixture, "lblSummaryTotal", 0), summary[0]);
     QCOMPARE(caption(fixture, "lblSummaryTotal", 1), summary[1]);
     QCOMPARE(caption(fixture, "lblSummary", 3), QString::fromLatin1(staffAndShifts[3]));
-    QVERIFY(fixture.window().isDirty());
+    QVERIFY(fixture.window().scenario().isModified());
     QVERIFY(!print->isEnabled());
     QVERIFY(!fixture.find<QAction>(QStringLiteral("mnuFilePrint"))->isEnabled());
 }
@@ -143,7 +144,7 @@ void TestEntryPages::everySelectionChangeDisablesPrint()
     const auto printEnabled = [&fixture] { return fixture.find<QAction>(QStringLiteral("tbToolBar_Print"))->isEnabled(); };
     fixture.find<TabStrip>(QStringLiteral("Tabs"))->select(4);
     list(fixture, "cboPercentages", 2)->setCurrentIndex(1);
-    QVERIFY(fixture.window().isDirty());
+    QVERIFY(fixture.window().scenario().isModified());
     // The results shown belong to the previous percentage: printing them would mix two scenarios.
     QVERIFY(!printEnabled());
 
@@ -161,8 +162,8 @@ void TestEntryPages::resetUndoesChanges()
     list(fixture, "cboResources", 1)->setCurrentIndex(1);
     list(fixture, "cboResources", 9)->setCurrentIndex(1);
     QCOMPARE(caption(fixture, "lblSummary", 9), QStringLiteral("No"));
-    fixture.window().resetScenario();
-    QVERIFY(!fixture.window().isDirty());
+    fixture.find<QAction>(QStringLiteral("mnuFileNew"))->trigger(); // the changes given up
+    QVERIFY(!fixture.window().scenario().isModified());
     QCOMPARE(caption(fixture, "lblSummary", 9), QStringLiteral("Yes"));
     QCOMPARE(caption(fixture, "lblSummary", 1), QStringLiteral("10"));
     QVERIFY(!list(fixture, "cboResources", 9)->isEnabled());
@@ -220,13 +221,13 @@ void TestEntryPages::wheelChangesOnlyTheFocusedList()
     turnWheelOver(nurses);
     QCOMPARE(nurses->currentIndex(), 0);
     QVERIFY(!nurses->hasFocus());
-    QVERIFY(!fixture.window().isDirty());
+    QVERIFY(!fixture.window().scenario().isModified());
 
     nurses->setFocus();
     QTRY_VERIFY(nurses->hasFocus());
     turnWheelOver(nurses);
     QCOMPARE(nurses->currentIndex(), 1);
-    QVERIFY(fixture.window().isDirty());
+    QVERIFY(fixture.window().scenario().isModified());
 }
 
 void TestEntryPages::pageKeysTurnPagesNotTheFocusedList_data()
@@ -262,7 +263,7 @@ void TestEntryPages::pageKeysTurnPagesNotTheFocusedList()
     QTest::keyClick(focused, keys.key(), keys.keyboardModifiers());
     QCOMPARE(tabs->selectedIndex(), page);
     QCOMPARE(focused->currentIndex(), 0);
-    QVERIFY(!fixture.window().isDirty());
+    QVERIFY(!fixture.window().scenario().isModified());
 }
 
 QTEST_MAIN(TestEntryPages)

@@ -1,6 +1,7 @@
 #include "DataFileWriter.h"
 #include "ScratchDisk.h"
 #include "MainWindowFixture.h"
+#include "scenario/Scenario.h"
 #include "ui/TabStrip.h"
 
 #include <QAction>
@@ -36,6 +37,8 @@ private Q_SLOTS:
     void openRefusesOtherFiles_data();
     void openRefusesOtherFiles();
     void openOfMissingFileSaysNothing();
+    void openTakesAFileWhoseNameStartsWithADot();
+    void openPassesOverWhatIsNotAFile();
     void newAsksBeforeLosingChanges();
     void openAsksAndYesSavesFirst();
     void failedWriteKeepsScenarioChanged();
@@ -48,6 +51,7 @@ private:
     QString path(const QString &name) const { return m_fixture->folder().filePath(name); }
     QString statusText() const { return m_fixture->find<QLabel>(QStringLiteral("sbStatusBar_1"))->text(); }
     ScriptedDialogs &dialogs() { return m_fixture->dialogs(); }
+    const Scenario &scenario() const { return m_fixture->window().scenario(); }
 
     std::unique_ptr<MainWindowFixture> m_fixture;
 };
@@ -75,8 +79,8 @@ void TestScenarioFiles::saveAsAfterNewWritesTwentyBytes()
     // A name typed without an extension must come back listed by Open's filter.
     QCOMPARE(dialogs().saveRequests[0].defaultSuffix, QStringLiteral("RSC"));
     QCOMPARE(dialogs().messages.last().text, QStringLiteral("The scenario was saved to the file: plan.RSC"));
-    QCOMPARE(m_fixture->window().scenarioPath(), path(QStringLiteral("plan.RSC")));
-    QVERIFY(!m_fixture->window().isDirty());
+    QCOMPARE(scenario().path(), path(QStringLiteral("plan.RSC")));
+    QVERIFY(!scenario().isModified());
     QCOMPARE(statusText(), VersionNote);
 }
 
@@ -97,7 +101,7 @@ void TestScenarioFiles::saveWritesToTheScenarioFile()
     changeScenario();
     m_fixture->find<QAction>(QStringLiteral("tbToolBar_Save"))->trigger();
     QCOMPARE(DataFileWriter::read(path(QStringLiteral("a.RSC"))), OtherKey + "\r\n");
-    QVERIFY(!m_fixture->window().isDirty());
+    QVERIFY(!scenario().isModified());
     QCOMPARE(dialogs().messages.last().text, QStringLiteral("The scenario was saved to the file: a.RSC"));
     QVERIFY(dialogs().saveRequests.isEmpty());
 }
@@ -121,11 +125,11 @@ void TestScenarioFiles::openAppliesTheLastLine()
     QCOMPARE(dialogs().openRequests[0].title, QStringLiteral("Open"));
     QCOMPARE(dialogs().openRequests[0].filter, QStringLiteral("Rostrel Scenarios (*.RSC)|*.RSC"));
     QCOMPARE(dialogs().openRequests[0].defaultSuffix, QStringLiteral("RSC"));
-    QCOMPARE(m_fixture->window().buildScenarioKey(), OtherKey);
+    QCOMPARE(m_fixture->scenarioKey(), OtherKey);
     QCOMPARE(dialogs().beeps, 1);
     QVERIFY(dialogs().messages.isEmpty());
-    QVERIFY(!m_fixture->window().isDirty());
-    QCOMPARE(m_fixture->window().scenarioPath(), path(QStringLiteral("s.RSC")));
+    QVERIFY(!scenario().isModified());
+    QCOMPARE(scenario().path(), path(QStringLiteral("s.RSC")));
     QCOMPARE(m_fixture->find<TabStrip>(QStringLiteral("Tabs"))->selectedIndex(), 0);
     QCOMPARE(statusText(), VersionNote);
 }
@@ -139,6 +143,8 @@ void TestScenarioFiles::openRefusesOtherFiles_data()
     QTest::newRow("empty line after the key") << OtherKey + "\r\n\r\n";
     QTest::newRow("empty LF line after the key") << OtherKey + "\n\n";
     QTest::newRow("value no list offers") << QByteArray("YYYYYYYYY~*%R\"%\"4*\r\n");
+    QTest::newRow("one value offered, the next not") << QByteArray("YYYYYYYYY$") + char(99 + 32) + "%R\"%\"4*\r\n";
+    QTest::newRow("station neither Y nor N") << QByteArray("yYYYYYYYY#*%R\"%\"4*\r\n");
     QTest::newRow("far too large") << QByteArray(70000, 'Y');
 }
 
@@ -151,8 +157,8 @@ void TestScenarioFiles::openRefusesOtherFiles()
     QCOMPARE(dialogs().messages.size(), 1);
     QCOMPARE(dialogs().messages[0].text,
              QStringLiteral("File ") + file + QStringLiteral(" is not a Rostrel or is corrupted\r\nFile could not be open."));
-    QCOMPARE(m_fixture->window().buildScenarioKey(), DefaultKey);
-    QVERIFY(m_fixture->window().scenarioPath().isEmpty());
+    QCOMPARE(m_fixture->scenarioKey(), DefaultKey);
+    QVERIFY(scenario().path().isEmpty());
     QCOMPARE(dialogs().beeps, 0);
 }
 
@@ -165,6 +171,30 @@ void TestScenarioFiles::openOfMissingFileSaysNothing()
     QCOMPARE(dialogs().openRequests.size(), 2);
 }
 
+void TestScenarioFiles::openTakesAFileWhoseNameStartsWithADot()
+{
+    const QString file = DataFileWriter::write(m_fixture->folder(), QStringLiteral(".plan.RSC"), OtherKey + "\r\n");
+    dialogs().nextOpenNames.enqueue(file);
+    trigger("mnuFileOpen");
+    QVERIFY(dialogs().messages.isEmpty());
+    QCOMPARE(m_fixture->scenarioKey(), OtherKey);
+    QCOMPARE(scenario().path(), file);
+    QCOMPARE(dialogs().beeps, 1);
+}
+
+void TestScenarioFiles::openPassesOverWhatIsNotAFile()
+{
+    QVERIFY(QDir(m_fixture->folder().path()).mkdir(QStringLiteral("folder.RSC")));
+    for (const QString &chosen : {path(QStringLiteral("folder.RSC")), QStringLiteral("/dev/null")}) {
+        dialogs().nextOpenNames.enqueue(chosen);
+        trigger("mnuFileOpen");
+    }
+    QVERIFY(dialogs().messages.isEmpty());
+    QCOMPARE(dialogs().beeps, 0);
+    QCOMPARE(m_fixture->scenarioKey(), DefaultKey);
+    QVERIFY(scenario().path().isEmpty());
+}
+
 void TestScenarioFiles::newAsksBeforeLosingChanges()
 {
     changeScenario();
@@ -173,17 +203,9 @@ void TestScenarioFiles::newAsksBeforeLosingChanges()
     QCOMPARE(dialogs().messages.size(), 1);
     QCOMPARE(dialogs().messages[0].title, QStringLiteral("Save Changes?"));
     QCOMPARE(dialogs().messages[0].text, QStringLiteral("Do you wish to save the change made to this scenario?"));
-    QCOMPARE(dialogs().messages[0].buttons, Dialogs::Buttons::YesNo);
-    QCOMPARE(m_fixture->window().buildScenarioKey(), DefaultKey);
-    QVERIFY(!m_fixture->window().isDirty());
-
-    // Yes runs Save, which for a scenario without a file asks for one; a cancel there
-    // still lets New go on.
-    changeScenario();
-    dialogs().nextAnswers.enqueue(Dialogs::Answer::Yes);
-    trigger("mnuFileNew");
-    QCOMPARE(dialogs().saveRequests.size(), 1);
-    QCOMPARE(m_fixture->window().buildScenarioKey(), DefaultKey);
+    QCOMPARE(dialogs().messages[0].buttons, Dialogs::Buttons::YesNoCancel);
+    QCOMPARE(m_fixture->scenarioKey(), DefaultKey);
+    QVERIFY(!scenario().isModified());
 }
 
 void TestScenarioFiles::openAsksAndYesSavesFirst()
@@ -205,7 +227,7 @@ void TestScenarioFiles::failedWriteKeepsScenarioChanged()
         dialogs().messages.clear();
         dialogs().nextSaveNames.enqueue(target);
         trigger("mnuFileSaveAs");
-        QVERIFY(m_fixture->window().isDirty());
+        QVERIFY(scenario().isModified());
         QCOMPARE(dialogs().messages.size(), 1);
         QVERIFY(dialogs().messages[0].text.contains(target));
         QVERIFY(!dialogs().messages[0].text.startsWith(QStringLiteral("The scenario was saved")));
@@ -221,7 +243,7 @@ void TestScenarioFiles::failedSaveAsKeepsTheScenarioInItsFile()
     changeScenario();
     dialogs().nextSaveNames.enqueue(path(QStringLiteral("missing/plan.RSC")));
     trigger("mnuFileSaveAs");
-    QCOMPARE(m_fixture->window().scenarioPath(), plan);
+    QCOMPARE(scenario().path(), plan);
 
     dialogs().messages.clear();
     trigger("mnuFileSave");
@@ -243,7 +265,7 @@ void TestScenarioFiles::saveAsOnAScratchDiskKeepsTheOldFile()
     QCOMPARE(DataFileWriter::read(disk.filePath(QStringLiteral("old.RSC"))), DefaultKey + "\r\n");
     QCOMPARE(dialogs().messages.size(), 1);
     QVERIFY(!dialogs().messages[0].text.startsWith(QStringLiteral("The scenario was saved")));
-    QVERIFY(m_fixture->window().isDirty());
+    QVERIFY(scenario().isModified());
 }
 
 QTEST_MAIN(TestScenarioFiles)

@@ -1,7 +1,10 @@
 #include "DataFileWriter.h"
 #include "MainWindowFixture.h"
+#include "scenario/Scenario.h"
+#include "scenario/ScenarioKey.h"
 #include "table/clsTable.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QLabel>
 #include <QTest>
@@ -21,6 +24,12 @@ QByteArray everyInputVaried()
     return DataFileWriter::crlf(lines);
 }
 
+// Sets the window's scenario from outside, as Open does once the file has passed.
+void replaceScenario(frmMain &window, const QByteArray &key)
+{
+    window.scenario().replace(ScenarioKey::fromBytes(key).value().inputs(), QString());
+}
+
 } // namespace
 
 class TestScenarioKey : public QObject
@@ -31,8 +40,8 @@ private Q_SLOTS:
     void workedExample();
     void numberCharacters();
     void roundTripsEveryItem();
-    void keyWithoutARowIsStillApplied();
-    void keyWithUnknownItemIsRefusedWhole();
+    void keyWithoutARowIsStillShown();
+    void inputsNoListOffersLeaveEveryListAsItWas();
 };
 
 void TestScenarioKey::workedExample()
@@ -41,8 +50,7 @@ void TestScenarioKey::workedExample()
     MainWindowFixture fixture(DataFileWriter::crlf(
         {Row().line(),
          Row().input(2, "N").input(13, "1").input(14, "10").input(15, "5").input(17, "15").result(18, "1500").line()}));
-    QVERIFY(fixture.window().applyScenarioKey(example));
-    QCOMPARE(fixture.window().buildScenarioKey(), example);
+    replaceScenario(fixture.window(), example);
     QCOMPARE(fixture.find<QComboBox>(QStringLiteral("cboResources_6"))->currentText(), QStringLiteral("No"));
     QCOMPARE(fixture.find<QComboBox>(QStringLiteral("cboResources_3"))->currentText(), QStringLiteral("1"));
     QCOMPARE(fixture.find<QComboBox>(QStringLiteral("cboResources_13"))->currentText(), QStringLiteral("50"));
@@ -61,7 +69,7 @@ void TestScenarioKey::numberCharacters()
     nurses->setCurrentText(QStringLiteral("223"));
     other->setCurrentText(QStringLiteral("10"));
     fixture.find<QComboBox>(QStringLiteral("cboPercentages_0"))->setCurrentText(QStringLiteral("0%"));
-    const QByteArray key = fixture.window().buildScenarioKey();
+    const QByteArray key = fixture.scenarioKey();
     QCOMPARE(key.size(), 18);
     QCOMPARE(key[9], ' ');
     QCOMPARE(quint8(key[10]), quint8(255));
@@ -82,48 +90,51 @@ void TestScenarioKey::roundTripsEveryItem()
     for (int i = 0; i < 4; ++i)
         lists << fixture.find<QComboBox>(QStringLiteral("cboPercentages_%1").arg(i));
 
+    QAction *fileNew = fixture.find<QAction>(QStringLiteral("mnuFileNew"));
+    // Each item chosen in the lists gives the scenario a key; that key, set from outside after
+    // New, brings every list back to what it showed.
     for (QComboBox *changed : lists) {
         for (int item = 0; item < changed->count(); ++item) {
-            window.resetScenario();
+            fileNew->trigger(); // the changes given up
             changed->setCurrentIndex(item);
             QList<int> before;
             for (QComboBox *list : lists)
                 before << list->currentIndex();
-            const QByteArray key = window.buildScenarioKey();
-            window.resetScenario();
-            QVERIFY(window.applyScenarioKey(key));
+            const QByteArray key = fixture.scenarioKey();
+            fileNew->trigger();
+            replaceScenario(window, key);
             QList<int> after;
             for (QComboBox *list : lists)
                 after << list->currentIndex();
             QCOMPARE(after, before);
-            QCOMPARE(window.buildScenarioKey(), key);
+            QCOMPARE(fixture.scenarioKey(), key);
+            QVERIFY(!window.scenario().isModified());
         }
     }
 }
 
-void TestScenarioKey::keyWithoutARowIsStillApplied()
+void TestScenarioKey::keyWithoutARowIsStillShown()
 {
     MainWindowFixture fixture(DataFileWriter::crlf({Row().line(), Row().input(9, "4").input(10, "12").line()}));
     frmMain &window = fixture.window();
-    QVERIFY(window.applyScenarioKey("YYYYYYYYY$,%R\"%\"4*"));
+    replaceScenario(window, "YYYYYYYYY$,%R\"%\"4*");
     // Both values are offered, but no row has this combination.
-    QVERIFY(window.applyScenarioKey("YYYYYYYYY#,%R\"%\"4*"));
+    replaceScenario(window, "YYYYYYYYY#,%R\"%\"4*");
+    QCOMPARE(fixture.find<QLabel>(QStringLiteral("lblSummary_0"))->text(), QStringLiteral("3"));
     QCOMPARE(fixture.find<QLabel>(QStringLiteral("lblSummary_1"))->text(), QStringLiteral("12"));
-    QVERIFY(window.isDirty());
+    QCOMPARE(fixture.scenarioKey(), QByteArray("YYYYYYYYY#,%R\"%\"4*"));
+    QVERIFY(!window.scenario().isModified());
 }
 
-void TestScenarioKey::keyWithUnknownItemIsRefusedWhole()
+void TestScenarioKey::inputsNoListOffersLeaveEveryListAsItWas()
 {
     MainWindowFixture fixture(DataFileWriter::crlf({Row().line(), Row().input(9, "4").line()}));
-    frmMain &window = fixture.window();
-    const QByteArray before = window.buildScenarioKey();
-    // Physicians 4 exists, nurses 99 does not: nothing may change, not even the physicians.
-    QVERIFY(!window.applyScenarioKey(QByteArray("YYYYYYYYY$") + char(99 + 32) + "%R\"%\"4*"));
-    QCOMPARE(window.buildScenarioKey(), before);
-    QVERIFY(!window.isDirty());
-    // A lower-case y means No, which this file does not offer for Triage.
-    QVERIFY(!window.applyScenarioKey("yYYYYYYYY#*%R\"%\"4*"));
-    QCOMPARE(window.buildScenarioKey(), before);
+    auto *physicians = fixture.find<QComboBox>(QStringLiteral("cboResources_0"));
+    // Physicians 4 exists, nurses 99 does not: no list may change, not even the physicians'.
+    replaceScenario(fixture.window(), QByteArray("YYYYYYYYY$") + char(99 + 32) + "%R\"%\"4*");
+    QCOMPARE(physicians->currentText(), QStringLiteral("3"));
+    QCOMPARE(fixture.find<QLabel>(QStringLiteral("lblSummary_0"))->text(), QStringLiteral("3"));
+    QVERIFY(!fixture.window().scenario().isModified());
 }
 
 QTEST_MAIN(TestScenarioKey)
