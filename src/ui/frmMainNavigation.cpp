@@ -97,7 +97,10 @@ void frmMain::pageSwitch(int selected)
 void frmMain::resultTabSwitch(int selected)
 {
     m_resultsPage->showFrame(selected);
-    applyHelpContext(HelpContexts::ofResultTab(selected));
+    // A result tab chosen while another page is on screen (New and Open choose the first)
+    // must not take the help of the page shown.
+    if (m_tabs->selectedIndex() == ResultsPageIndex)
+        applyHelpContext(HelpContexts::ofResultTab(selected));
 }
 
 void frmMain::nextPage()

@@ -27,9 +27,13 @@ private Q_SLOTS:
     void toolbarExitClosesTheWindow();
     void helpButtonsFollowThePageOrResultTabShown_data();
     void helpButtonsFollowThePageOrResultTabShown();
+    void newAndOpenGiveTheHelpOfTheFirstPage_data();
+    void newAndOpenGiveTheHelpOfTheFirstPage();
 
 private:
     QAction *toolButton(const QString &key) const;
+    // The file of the topic the help window shows after the toolbar button is pressed.
+    QString shownTopic(const QString &key) const;
     std::unique_ptr<MainWindowFixture> m_fixture;
     TabStrip *m_tabs = nullptr;
     TabStrip *m_reportTabs = nullptr;
@@ -52,6 +56,14 @@ void TestMainWindow::cleanup()
 QAction *TestMainWindow::toolButton(const QString &key) const
 {
     return m_fixture->find<QAction>(QStringLiteral("tbToolBar_") + key);
+}
+
+QString TestMainWindow::shownTopic(const QString &key) const
+{
+    // The help built beside the test programs, as it lies beside the program.
+    toolButton(key)->trigger();
+    auto *browser = m_fixture->window().findChild<QTextBrowser *>(QStringLiteral("helpBrowser"));
+    return browser ? browser->source().fileName() : QStringLiteral("<no help window>");
 }
 
 void TestMainWindow::opensOnFirstPageWithPrintDisabled()
@@ -229,12 +241,6 @@ void TestMainWindow::helpButtonsFollowThePageOrResultTabShown()
             m_reportTabs->select(resultTab);
     }
 
-    // The help built beside the test programs, as it lies beside the program.
-    const auto shownTopic = [&](const QString &key) {
-        toolButton(key)->trigger();
-        auto *browser = window.findChild<QTextBrowser *>(QStringLiteral("helpBrowser"));
-        return browser ? browser->source().fileName() : QStringLiteral("<no help window>");
-    };
     QCOMPARE(shownTopic(QStringLiteral("Help")), topic + QStringLiteral(".html"));
     QCOMPARE(shownTopic(QStringLiteral("VersionInfo")), QStringLiteral("version-") + topic + QStringLiteral(".html"));
     QCOMPARE(shownTopic(QStringLiteral("Contact")), QStringLiteral("contact.html"));
@@ -248,6 +254,46 @@ void TestMainWindow::helpButtonsFollowThePageOrResultTabShown()
         QVERIFY2(text->text().contains(hintWords), qPrintable(text->text()));
     }
     QVERIFY(m_fixture->dialogs().messages.isEmpty());
+}
+
+void TestMainWindow::newAndOpenGiveTheHelpOfTheFirstPage_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::newRow("New") << QStringLiteral("New");
+    QTest::newRow("Open") << QStringLiteral("Open");
+}
+
+void TestMainWindow::newAndOpenGiveTheHelpOfTheFirstPage()
+{
+    QFETCH(QString, command);
+    m_fixture->window().show();
+    auto *hint = m_fixture->find<QToolButton>(QStringLiteral("btnHint"));
+    const auto helpShown = [&] {
+        QStringList shown{shownTopic(QStringLiteral("Help")), shownTopic(QStringLiteral("VersionInfo"))};
+        if (hint->isVisible()) {
+            hint->click();
+            shown << m_fixture->window().findChild<QLabel *>(QStringLiteral("lblHint"))->text();
+        }
+        return shown;
+    };
+    m_tabs->select(4);
+    const QStringList firstResultTabHelp = helpShown();
+    m_tabs->select(0);
+    const QStringList firstPageHelp = helpShown();
+
+    // From a result tab other than the first, whose help must not stay behind.
+    m_tabs->select(4);
+    m_reportTabs->select(2);
+    QVERIFY(helpShown() != firstPageHelp);
+    const QString file = DataFileWriter::write(m_fixture->folder(), QStringLiteral("s.RSC"), "YYYYYYYYY$*%R\"%\"4*\r\n");
+    m_fixture->dialogs().nextOpenNames.enqueue(file);
+    toolButton(command)->trigger();
+    QCOMPARE(m_tabs->selectedIndex(), 0);
+    QCOMPARE(helpShown(), firstPageHelp);
+    // The results page still opens on its first tab, with that tab's help.
+    m_tabs->select(4);
+    QCOMPARE(m_reportTabs->selectedIndex(), 0);
+    QCOMPARE(helpShown(), firstResultTabHelp);
 }
 
 QTEST_MAIN(TestMainWindow)
