@@ -39,6 +39,7 @@ private Q_SLOTS:
     void openOfMissingFileSaysNothing();
     void openTakesAFileWhoseNameStartsWithADot();
     void openPassesOverWhatIsNotAFile();
+    void openOfARowTheDataFileLostWarnsAndStillTakesTheScenario();
     void newAsksBeforeLosingChanges();
     void openAsksAndYesSavesFirst();
     void failedWriteKeepsScenarioChanged();
@@ -193,6 +194,24 @@ void TestScenarioFiles::openPassesOverWhatIsNotAFile()
     QCOMPARE(dialogs().beeps, 0);
     QCOMPARE(m_fixture->scenarioKey(), DefaultKey);
     QVERIFY(scenario().path().isEmpty());
+}
+
+void TestScenarioFiles::openOfARowTheDataFileLostWarnsAndStillTakesTheScenario()
+{
+    // The data file loses the second row after start-up.
+    DataFileWriter::write(m_fixture->folder(), QStringLiteral("Rostrel.csv"), DataFileWriter::crlf({Row().line()}));
+    const QString file = DataFileWriter::write(m_fixture->folder(), QStringLiteral("s.RSC"), OtherKey + "\r\n");
+    dialogs().nextOpenNames.enqueue(file);
+    trigger("mnuFileOpen");
+    QCOMPARE(dialogs().messages.size(), 1);
+    QCOMPARE(dialogs().messages[0].icon, Dialogs::Icon::Warning);
+    QVERIFY(dialogs().messages[0].text.contains(path(QStringLiteral("Rostrel.csv"))));
+    // The results page tells of the row again; the scenario is the file's.
+    QCOMPARE(m_fixture->scenarioKey(), OtherKey);
+    QCOMPARE(scenario().path(), file);
+    QVERIFY(!scenario().isModified());
+    QCOMPARE(dialogs().beeps, 1);
+    QCOMPARE(statusText(), VersionNote);
 }
 
 void TestScenarioFiles::newAsksBeforeLosingChanges()
