@@ -44,6 +44,26 @@ QString yesNo(const QString &flag)
     return flag == QLatin1String("Y") ? QStringLiteral("Yes") : QStringLiteral("No");
 }
 
+// A list shows whole numbers, a percentage list with its sign: the leading number is the value.
+int valueOf(const QString &itemText)
+{
+    return int(Numbers::roundHalfEven(Numbers::leading(itemText)));
+}
+
+// The item that stands for `value`: the one that reads so, or else the first that counts as
+// it (a list may offer 2.5 shifts, which the scenario counts as 2); -1 when there is none.
+int itemFor(const QComboBox *list, int value, const QString &sign = QString())
+{
+    const int exact = list->findText(QString::number(value) + sign, Qt::MatchExactly);
+    if (exact >= 0)
+        return exact;
+    for (int item = 0; item < list->count(); ++item) {
+        if (valueOf(list->itemText(item)) == value)
+            return item;
+    }
+    return -1;
+}
+
 } // namespace
 
 EntryPages::EntryPages(const std::array<QFrame *, 4> &pages, Scenario &scenario)
@@ -174,15 +194,13 @@ void EntryPages::follow(const ScenarioInputs &inputs)
 
 ScenarioInputs EntryPages::inputs() const
 {
-    // A list shows whole numbers, a percentage list with its sign: the leading number is the value.
-    const auto number = [](const QString &text) { return int(Numbers::roundHalfEven(Numbers::leading(text))); };
     ScenarioInputs inputs;
     for (int i = 0; i < ScenarioInputs::StationCount; ++i)
         inputs.stationRuns[i] = resourceText(EntryControls::FirstStationIndex + i) == QLatin1String("Yes");
     for (std::size_t i = 0; i < NumberResources.size(); ++i)
-        inputs.*NumberResources[i].value = number(resourceText(NumberResources[i].list));
+        inputs.*NumberResources[i].value = valueOf(resourceText(NumberResources[i].list));
     for (int i = 0; i < EntryControls::PercentageCount; ++i)
-        inputs.familyPercentages[i] = number(percentageText(i));
+        inputs.familyPercentages[i] = valueOf(percentageText(i));
     return inputs;
 }
 
@@ -194,16 +212,19 @@ bool EntryPages::select(const ScenarioInputs &inputs)
         int item;
     };
     std::vector<Selection> selections;
-    const auto find = [&selections](QComboBox *list, const QString &text) {
-        selections.push_back({list, list->findText(text, Qt::MatchExactly)});
-    };
-    for (int i = 0; i < ScenarioInputs::StationCount; ++i)
-        find(m_controls.cboResources[EntryControls::FirstStationIndex + i],
-             inputs.stationRuns[i] ? QStringLiteral("Yes") : QStringLiteral("No"));
-    for (const NumberList &list : NumberResources)
-        find(m_controls.cboResources[list.list], QString::number(inputs.*list.value));
-    for (int i = 0; i < EntryControls::PercentageCount; ++i)
-        find(m_controls.cboPercentages[i], QString::number(inputs.familyPercentages[i]) + QLatin1Char('%'));
+    for (int i = 0; i < ScenarioInputs::StationCount; ++i) {
+        QComboBox *list = m_controls.cboResources[EntryControls::FirstStationIndex + i];
+        selections.push_back({list, list->findText(inputs.stationRuns[i] ? QStringLiteral("Yes") : QStringLiteral("No"),
+                                                   Qt::MatchExactly)});
+    }
+    for (const NumberList &number : NumberResources) {
+        QComboBox *list = m_controls.cboResources[number.list];
+        selections.push_back({list, itemFor(list, inputs.*number.value)});
+    }
+    for (int i = 0; i < EntryControls::PercentageCount; ++i) {
+        QComboBox *list = m_controls.cboPercentages[i];
+        selections.push_back({list, itemFor(list, inputs.familyPercentages[i], QStringLiteral("%"))});
+    }
 
     if (std::any_of(selections.cbegin(), selections.cend(), [](const Selection &s) { return s.item < 0; }))
         return false;

@@ -84,6 +84,7 @@ bool ScenarioCommands::maySetAside()
 void ScenarioCommands::reset()
 {
     const std::optional<ScenarioInputs> first = m_table ? firstInputsOf(*m_table) : std::nullopt;
+    // Without a table to say what a new scenario holds, the inputs on screen stay.
     m_scenario.replace(first.value_or(m_scenario.inputs()), QString());
 }
 

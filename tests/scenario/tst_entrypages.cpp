@@ -27,6 +27,7 @@ private Q_SLOTS:
     void totalsFollowEveryResourceChange();
     void everySelectionChangeDisablesPrint();
     void resetUndoesChanges();
+    void newBringsBackAFirstItemOfHalves();
     void hugeClinicTotalsDoNotWrap();
     void listsShowTheirLongestItemWhole();
     void lockedListsSayWhy();
@@ -168,6 +169,18 @@ void TestEntryPages::resetUndoesChanges()
     QCOMPARE(caption(fixture, "lblSummary", 1), QStringLiteral("10"));
     QVERIFY(!list(fixture, "cboResources", 9)->isEnabled());
     QVERIFY(list(fixture, "cboResources", 1)->isEnabled());
+}
+
+void TestEntryPages::newBringsBackAFirstItemOfHalves()
+{
+    // The scenario counts 2.5 shifts as 2; New must still find the list's first item for it.
+    MainWindowFixture fixture(DataFileWriter::crlf({Row().input(13, "2.5").line(), Row().input(13, "3").line()}));
+    list(fixture, "cboResources", 3)->setCurrentIndex(1);
+    QCOMPARE(caption(fixture, "lblSummary", 3), QStringLiteral("3"));
+    fixture.find<QAction>(QStringLiteral("mnuFileNew"))->trigger(); // the changes given up
+    QCOMPARE(list(fixture, "cboResources", 3)->currentIndex(), 0);
+    QCOMPARE(caption(fixture, "lblSummary", 3), QStringLiteral("2.5"));
+    QVERIFY(!fixture.window().scenario().isModified());
 }
 
 void TestEntryPages::hugeClinicTotalsDoNotWrap()
