@@ -116,7 +116,7 @@ void ScenarioCommands::fileOpen()
     try {
         // Reading the row now, not at the results page, tells at once of a data file that
         // has changed since start-up.
-        m_table->getResultsFor(key->toByteArray());
+        m_table->getResultsFor(*key);
     } catch (const DataFileError &error) {
         // The scenario stands; the results page will report the row it cannot read.
         m_dialogs.showMessage({error.message(), QString(), Dialogs::Icon::Warning, Dialogs::Buttons::Ok});
