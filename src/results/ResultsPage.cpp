@@ -1,14 +1,14 @@
 #include "ResultsPage.h"
 
 #include "ResultColumns.h"
-#include "ResultGrid.h"
+#include "ResultTableModel.h"
+#include "ResultTableView.h"
 #include "app/Dialogs.h"
 #include "resulttables/ResultTables.h"
 #include "table/DataFileError.h"
 #include "table/Numbers.h"
 #include "table/ScenarioRecord.h"
 #include "table/clsTable.h"
-#include "ui/Colours.h"
 #include "ui/TabStrip.h"
 
 #include <QFrame>
@@ -18,35 +18,22 @@ namespace {
 
 const QString NoFigure = QStringLiteral("0000");
 
-void showRow(ResultGrid &grid, int row, const ResultRow &cells)
+// A grid without a scenario's results shows only its captions, in the plain face; those of
+// the figure columns stay centred over where the figures go.
+ResultTable emptyTable(int table)
 {
-    grid.setRow(row);
-    for (int col = 0; col < cells.size(); ++col) {
-        const ResultCell &cell = cells[col];
-        grid.setTextMatrix(row, col, cell.text);
-        grid.setCol(col);
-        grid.setCellAlignment(ResultGrid::alignmentCode(cell.alignment));
-        if (cell.bold)
-            grid.setCellFontBold(true);
-        if (cell.highlighted) {
-            grid.setCellForeColor(Colours::red());
-            // Red alone would tell nothing to someone who cannot see it.
-            grid.setCellDescription(QStringLiteral("High utilization: 80% or above, needs frequent breaks"));
-        }
+    ResultTable empty{ResultTables::title(table), {}, {}};
+    for (const QString &caption : ResultTables::headers(table)) {
+        const Qt::Alignment horizontal = empty.header.isEmpty() ? Qt::AlignLeft : Qt::AlignHCenter;
+        empty.header.append({caption, horizontal | Qt::AlignVCenter});
     }
+    return empty;
 }
 
-void showTable(ResultGrid &grid, const ResultTable &table)
+void showTable(ResultTableView &view, ResultTable table)
 {
-    grid.setRows(1 + int(table.rows.size()));
-    showRow(grid, 0, table.header);
-    for (int row = 0; row < table.rows.size(); ++row)
-        showRow(grid, row + 1, table.rows[row]);
-    // A later showing that finds no row clears the table to its header, whose figure
-    // columns then keep this alignment.
-    for (int col = 1; col < grid.Cols(); ++col)
-        grid.setColAlignment(col, ResultGrid::AlignCentreCentre);
-    grid.widenToContents();
+    view.tableModel().setTable(std::move(table));
+    view.widenToContents();
 }
 
 } // namespace
@@ -60,14 +47,8 @@ ResultsPage::ResultsPage(QFrame &page, Dialogs &dialogs)
 void ResultsPage::setupResultGrids()
 {
     for (int i = 0; i < GridCount; ++i) {
-        ResultGrid &grid = *m_grids[i];
-        const QStringList headers = ResultTables::headers(i);
-        for (int col = 0; col < headers.size(); ++col)
-            grid.setTextMatrix(0, col, headers[col]);
-        const QList<double> widths = ResultColumns::widths(i);
-        for (int col = 0; col < widths.size(); ++col)
-            grid.setColWidth(col, widths[col]);
-        grid.setWidth(ResultColumns::tableWidth(i));
+        m_grids[i]->tableModel().setTable(emptyTable(i));
+        m_grids[i]->setDesignedWidths(ResultColumns::widths(i), ResultColumns::tableWidth(i));
     }
 }
 
@@ -98,8 +79,8 @@ bool ResultsPage::showResults(const clsTable &table, const QByteArray &key, cons
 
 void ResultsPage::clearAll()
 {
-    for (ResultGrid *grid : m_grids)
-        grid->clearToHeader();
+    for (int i = 0; i < GridCount; ++i)
+        showTable(*m_grids[i], emptyTable(i));
     m_lblMaxPeople->setText(NoFigure);
     for (QLabel *figure : m_lblStaffPerShift)
         figure->setText(NoFigure);
@@ -107,9 +88,9 @@ void ResultsPage::clearAll()
 
 void ResultsPage::fillFromRecord(const ScenarioRecord &record)
 {
-    const std::array<ResultTable, ResultTables::Count> tables = ResultTables::of(record);
+    std::array<ResultTable, ResultTables::Count> tables = ResultTables::of(record);
     for (int i = 0; i < GridCount; ++i)
-        showTable(*m_grids[i], tables[i]);
+        showTable(*m_grids[i], std::move(tables[i]));
     m_lblMaxPeople->setText(Numbers::plainText(Numbers::roundHalfEven(record.peopleTreated.number.value_or(0))));
     m_lblStaffPerShift[0]->setText(record.staffUsed.text);
 }
@@ -147,6 +128,11 @@ void ResultsPage::showSelectedFrame()
 void ResultsPage::fitSelectedFrame()
 {
     m_frames[std::max(0, selectedTab())]->setGeometry(m_reportTabs->clientArea());
+}
+
+const ResultTable &ResultsPage::table(int index) const
+{
+    return m_grids[index]->tableModel().table();
 }
 
 QString ResultsPage::maxPeopleCaption() const

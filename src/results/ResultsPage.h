@@ -12,7 +12,7 @@ class clsTable;
 class Dialogs;
 class QFrame;
 class QLabel;
-class ResultGrid;
+class ResultTableView;
 class TabStrip;
 struct ScenarioRecord;
 
@@ -38,7 +38,7 @@ public:
     void showSelectedFrame();
     void fitSelectedFrame();
 
-    ResultGrid &grid(int index) const { return *m_grids[index]; }
+    const ResultTable &table(int index) const;
     QString maxPeopleCaption() const;
     QString staffUsedCaption() const;
 
@@ -54,7 +54,7 @@ private:
     Dialogs &m_dialogs;
     TabStrip *m_reportTabs = nullptr;
     std::array<QFrame *, GridCount> m_frames{};
-    std::array<ResultGrid *, GridCount> m_grids{};
+    std::array<ResultTableView *, GridCount> m_grids{};
     QLabel *m_lblMaxPeople = nullptr;
     std::array<QLabel *, 2> m_lblStaffPerShift{};
 };

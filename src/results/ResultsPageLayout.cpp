@@ -1,5 +1,5 @@
 // The designed layout of the results page and its six result frames.
-#include "ResultGrid.h"
+#include "ResultTableView.h"
 #include "ResultsPage.h"
 #include "resulttables/ResultTables.h"
 #include "ui/Colours.h"
@@ -36,7 +36,7 @@ struct GridPlace
     double titleLeft, titleTop, titleWidth, titleHeight;
     double gridLeft, gridTop, gridHeight;
 };
-// T1 to T6; each grid's tag is the title of its table.
+// T1 to T6; a screen reader names each grid by the title of its table.
 constexpr std::array<GridPlace, ResultsPage::GridCount> GridPlaces{{
     {"Label28", 360, 1350, 6405, 285, 570, 1710, 3135},
     {"Label20_0", 480, 270, 6105, 345, 660, 720, 2870},
@@ -92,8 +92,7 @@ void ResultsPage::buildLayout(QFrame &page)
             gridTitle->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         }
 
-        m_grids[i] = new ResultGrid(QStringLiteral("T%1").arg(i + 1), tableTitle, int(ResultTables::headers(i).size()),
-                                    m_frames[i]);
+        m_grids[i] = new ResultTableView(QStringLiteral("T%1").arg(i + 1), tableTitle, m_frames[i]);
         Twips::place(m_grids[i], place.gridLeft, place.gridTop, 6100, place.gridHeight);
     }
     buildFiguresFrame(m_frames[0]);

@@ -1,13 +1,17 @@
 #include "DataFileWriter.h"
 #include "MainWindowFixture.h"
-#include "results/ResultGrid.h"
 #include "table/clsTable.h"
+#include "results/ResultColumns.h"
+#include "resulttables/ResultTables.h"
+#include "ui/Colours.h"
 #include "ui/TabStrip.h"
+#include "ui/Twips.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
+#include <QTableView>
 #include <QTest>
 
 using DataFileWriter::Row;
@@ -30,6 +34,18 @@ Row numericRow()
     return row;
 }
 
+constexpr Qt::Alignment Centred = Qt::AlignHCenter | Qt::AlignVCenter;
+
+bool isBold(const QModelIndex &cell)
+{
+    return cell.data(Qt::FontRole).value<QFont>().bold();
+}
+
+Qt::Alignment alignmentOf(const QModelIndex &cell)
+{
+    return Qt::Alignment(cell.data(Qt::TextAlignmentRole).toInt());
+}
+
 } // namespace
 
 class TestResultsPage : public QObject
@@ -44,6 +60,7 @@ private Q_SLOTS:
     void cellLooksReachTheGrid();
     void redCellsFollowTheScenarioShown();
     void showingTwiceGivesTheSameGrids();
+    void everyTextFitsAndNoColumnIsNarrowerThanDesigned();
     void figures();
     void unknownScenarioClearsThePage();
     void changedDataFileIsReportedNotShown();
@@ -51,7 +68,12 @@ private Q_SLOTS:
     void printingOnlyWhileTheResultsShownAreTheScenarios();
 
 private:
-    ResultGrid &grid(int n) const { return *m_fixture->find<ResultGrid>(QStringLiteral("T%1").arg(n)); }
+    const QAbstractItemModel &grid(int n) const
+    {
+        return *m_fixture->find<QTableView>(QStringLiteral("T%1").arg(n))->model();
+    }
+    QModelIndex cell(int n, int row, int col) const { return grid(n).index(row, col); }
+    QString text(int n, int row, int col) const { return cell(n, row, col).data().toString(); }
     QString figure(const char *name) const { return m_fixture->find<QLabel>(QLatin1String(name))->text(); }
     void showResults() const { m_fixture->find<TabStrip>(QStringLiteral("Tabs"))->select(4); }
     void selectPhysicians(int item) const
@@ -80,13 +102,13 @@ void TestResultsPage::fieldsLandInTheirCells()
 {
     selectPhysicians(2);
     showResults();
-    QCOMPARE(grid(1).TextMatrix(0, 0), QStringLiteral("Station description"));
-    QCOMPARE(grid(1).TextMatrix(0, 3), QStringLiteral("Other staff"));
-    QCOMPARE(grid(5).TextMatrix(0, 1), QStringLiteral("Average time"));
-    QCOMPARE(grid(1).TextMatrix(9, 0), QStringLiteral("Exit review personnnel"));
-    QCOMPARE(grid(1).TextMatrix(3, 0), QStringLiteral("Medical form helper"));
-    QCOMPARE(grid(3).TextMatrix(9, 0), QStringLiteral("Review/Exit"));
-    QCOMPARE(grid(5).TextMatrix(3, 0), QStringLiteral("Medical forms help"));
+    QCOMPARE(text(1, 0, 0), QStringLiteral("Station description"));
+    QCOMPARE(text(1, 0, 3), QStringLiteral("Other staff"));
+    QCOMPARE(text(5, 0, 1), QStringLiteral("Average time"));
+    QCOMPARE(text(1, 9, 0), QStringLiteral("Exit review personnnel"));
+    QCOMPARE(text(1, 3, 0), QStringLiteral("Medical form helper"));
+    QCOMPARE(text(3, 9, 0), QStringLiteral("Review/Exit"));
+    QCOMPARE(text(5, 3, 0), QStringLiteral("Medical forms help"));
     struct Cell
     {
         int grid, row, col, field;
@@ -95,46 +117,46 @@ void TestResultsPage::fieldsLandInTheirCells()
     for (const Cell &cell : {Cell{1, 1, 1, 20}, Cell{1, 9, 3, 46}, Cell{1, 4, 2, 32}, Cell{2, 1, 1, 47},
                              Cell{2, 9, 3, 73}, Cell{3, 1, 1, 101}, Cell{3, 9, 3, 127}, Cell{4, 1, 1, 74},
                              Cell{4, 9, 3, 100}, Cell{5, 1, 1, 128}, Cell{5, 9, 1, 136}}) {
-        QCOMPARE(grid(cell.grid).TextMatrix(cell.row, cell.col), QStringLiteral("r%1").arg(cell.field));
+        QCOMPARE(text(cell.grid, cell.row, cell.col), QStringLiteral("r%1").arg(cell.field));
     }
-    QCOMPARE(grid(1).Rows(), 11);
+    QCOMPARE(grid(1).rowCount(), 11);
     for (int n : {2, 3, 4, 5})
-        QCOMPARE(grid(n).Rows(), 10);
-    QCOMPARE(grid(6).Rows(), 15);
+        QCOMPARE(grid(n).rowCount(), 10);
+    QCOMPARE(grid(6).rowCount(), 15);
     QCOMPARE(figure("lblStaffPerShift_0"), QStringLiteral("r19"));
 }
 
 void TestResultsPage::cellLooksReachTheGrid()
 {
     showResults();
-    ResultGrid &t6 = grid(6);
-    QCOMPARE(t6.TextMatrix(14, 0), QStringLiteral("Total"));
-    QCOMPARE(t6.TextMatrix(14, 1), QStringLiteral("61"));
-    QCOMPARE(t6.cellAlignment(14, 0), ResultGrid::AlignRightCentre);
-    QVERIFY(t6.cellFontBold(14, 0));
-    QVERIFY(!t6.cellFontBold(14, 1));
-    QCOMPARE(t6.cellAlignment(14, 1), ResultGrid::AlignCentreCentre);
-    QVERIFY(t6.cellFontBold(0, 0) && t6.cellFontBold(0, 1));
-    ResultGrid &t1 = grid(1);
-    QCOMPARE(t1.TextMatrix(10, 1), QStringLiteral("4"));
-    QCOMPARE(t1.cellAlignment(0, 2), ResultGrid::AlignCentreCentre);
-    QCOMPARE(t1.cellAlignment(5, 2), ResultGrid::AlignCentreCentre);
-    QVERIFY(!t1.cellFontBold(5, 0));
+    QCOMPARE(text(6, 14, 0), QStringLiteral("Total"));
+    QCOMPARE(text(6, 14, 1), QStringLiteral("61"));
+    QCOMPARE(alignmentOf(cell(6, 14, 0)), Qt::AlignRight | Qt::AlignVCenter);
+    QVERIFY(isBold(cell(6, 14, 0)));
+    QVERIFY(!isBold(cell(6, 14, 1)));
+    QCOMPARE(alignmentOf(cell(6, 14, 1)), Centred);
+    QVERIFY(isBold(cell(6, 0, 0)) && isBold(cell(6, 0, 1)));
+    QCOMPARE(text(1, 10, 1), QStringLiteral("4"));
+    QCOMPARE(alignmentOf(cell(1, 0, 2)), Centred);
+    QCOMPARE(alignmentOf(cell(1, 5, 2)), Centred);
+    QVERIFY(!isBold(cell(1, 5, 0)));
 }
 
 void TestResultsPage::redCellsFollowTheScenarioShown()
 {
+    const auto isRed = [this](int row, int col) {
+        return cell(2, row, col).data(Qt::ForegroundRole).value<QBrush>().color() == Colours::red();
+    };
     showResults();
-    ResultGrid &t2 = grid(2);
     const QList<bool> red{true, true, false, false, false, false, false, true, false};
     for (int station = 0; station < 9; ++station)
-        QCOMPARE(t2.cellForeColor(station + 1, 1) == QColor(Qt::red), red[station]);
-    QVERIFY(t2.cellForeColor(1, 2) != QColor(Qt::red));
+        QCOMPARE(isRed(station + 1, 1), red[station]);
+    QVERIFY(!isRed(1, 2));
 
     selectPhysicians(1); // 79 in the cell that held 80
     showResults();
-    QVERIFY(t2.cellForeColor(1, 1) != QColor(Qt::red));
-    QVERIFY(t2.cellForeColor(2, 1) == QColor(Qt::red));
+    QVERIFY(!isRed(1, 1));
+    QVERIFY(isRed(2, 1));
 }
 
 void TestResultsPage::showingTwiceGivesTheSameGrids()
@@ -143,9 +165,9 @@ void TestResultsPage::showingTwiceGivesTheSameGrids()
         QList<QStringList> grids;
         for (int n = 1; n <= 6; ++n) {
             QStringList cells;
-            for (int row = 0; row < grid(n).Rows(); ++row)
-                for (int col = 0; col < grid(n).Cols(); ++col)
-                    cells << grid(n).TextMatrix(row, col);
+            for (int row = 0; row < grid(n).rowCount(); ++row)
+                for (int col = 0; col < grid(n).columnCount(); ++col)
+                    cells << text(n, row, col);
             grids << cells;
         }
         return grids;
@@ -156,6 +178,32 @@ void TestResultsPage::showingTwiceGivesTheSameGrids()
     showResults();
     showResults();
     QCOMPARE(allCells(), first);
+}
+
+void TestResultsPage::everyTextFitsAndNoColumnIsNarrowerThanDesigned()
+{
+    // One text too long for the column it was designed to fit.
+    const Row longText = numericRow().result(20, "longer than the column was designed for");
+    MainWindowFixture window{DataFileWriter::crlf({longText.line()})};
+    window.find<TabStrip>(QStringLiteral("Tabs"))->select(4);
+    for (int table = 0; table < ResultTables::Count; ++table) {
+        const auto *view = window.find<QTableView>(QStringLiteral("T%1").arg(table + 1));
+        const QList<double> designed = ResultColumns::widths(table);
+        int columns = 0;
+        for (int col = 0; col < view->model()->columnCount(); ++col) {
+            QVERIFY(view->columnWidth(col) >= Twips::toPixels(designed[col]));
+            for (int row = 0; row < view->model()->rowCount(); ++row) {
+                const QModelIndex index = view->model()->index(row, col);
+                QVERIFY2(view->columnWidth(col) >= view->sizeHintForIndex(index).width(),
+                         qPrintable(index.data().toString()));
+            }
+            columns += view->columnWidth(col);
+        }
+        // The grid grows with its columns, so that none is cut off at its right edge.
+        QVERIFY(view->width() >= columns);
+    }
+    const int designedPhysicians = Twips::toPixels(ResultColumns::widths(0)[1]);
+    QVERIFY(window.find<QTableView>(QStringLiteral("T1"))->columnWidth(1) > designedPhysicians);
 }
 
 void TestResultsPage::figures()
@@ -173,7 +221,7 @@ void TestResultsPage::figures()
 void TestResultsPage::unknownScenarioClearsThePage()
 {
     showResults();
-    QCOMPARE(grid(1).Rows(), 11);
+    QCOMPARE(grid(1).rowCount(), 11);
     // 4 physicians and 12 nurses are both offered, but no row combines them.
     selectPhysicians(1);
     m_fixture->find<QComboBox>(QStringLiteral("cboResources_1"))->setCurrentIndex(1);
@@ -184,8 +232,12 @@ void TestResultsPage::unknownScenarioClearsThePage()
     QCOMPARE(m_fixture->dialogs().messages[0].title, QString());
     QCOMPARE(m_fixture->dialogs().messages[0].icon, Dialogs::Icon::None);
     for (int n = 1; n <= 6; ++n)
-        QCOMPARE(grid(n).Rows(), 1);
-    QCOMPARE(grid(1).TextMatrix(0, 1), QStringLiteral("Physicians"));
+        QCOMPARE(grid(n).rowCount(), 1);
+    QCOMPARE(text(1, 0, 1), QStringLiteral("Physicians"));
+    // The captions alone, in the plain face; a figure column's caption stays centred.
+    QVERIFY(!isBold(cell(1, 0, 0)) && !isBold(cell(1, 0, 1)));
+    QCOMPARE(alignmentOf(cell(1, 0, 0)), Qt::AlignLeft | Qt::AlignVCenter);
+    QCOMPARE(alignmentOf(cell(1, 0, 1)), Centred);
     QCOMPARE(figure("lblMaxPeople"), QStringLiteral("0000"));
     QCOMPARE(figure("lblStaffPerShift_0"), QStringLiteral("0000"));
     QCOMPARE(m_fixture->find<TabStrip>(QStringLiteral("ReportTabs"))->selectedIndex(), 0);
@@ -199,7 +251,7 @@ void TestResultsPage::changedDataFileIsReportedNotShown()
     showResults();
     QCOMPARE(m_fixture->dialogs().messages.size(), 1);
     QVERIFY(m_fixture->dialogs().messages[0].text.contains(QStringLiteral("has changed")));
-    QCOMPARE(grid(1).Rows(), 1);
+    QCOMPARE(grid(1).rowCount(), 1);
 }
 
 void TestResultsPage::scenarioWithoutAKeyShowsEmptyTables()
@@ -209,7 +261,7 @@ void TestResultsPage::scenarioWithoutAKeyShowsEmptyTables()
     keyless.find<TabStrip>(QStringLiteral("Tabs"))->select(4);
     QCOMPARE(keyless.dialogs().messages.size(), 1);
     QCOMPARE(keyless.dialogs().messages[0].text, QStringLiteral("Unable to find corresponding results in the table!"));
-    QCOMPARE(keyless.find<ResultGrid>(QStringLiteral("T6"))->Rows(), 1);
+    QCOMPARE(keyless.find<QTableView>(QStringLiteral("T6"))->model()->rowCount(), 1);
 }
 
 void TestResultsPage::printingOnlyWhileTheResultsShownAreTheScenarios()
