@@ -111,8 +111,9 @@ void TestResultTableView::cellsAreDrawnAsTheTableSays_data()
     QTest::addColumn<QColor>("text");
     QTest::addColumn<int>("alignment");
 
-    const QColor plain = ResultTableView(QString(), QString()).palette().color(QPalette::Base);
-    const QColor plainText = ResultTableView(QString(), QString()).palette().color(QPalette::Text);
+    const QPalette palette = ResultTableView(QString(), QString()).palette();
+    const QColor plain = palette.color(QPalette::Base);
+    const QColor plainText = palette.color(QPalette::Text);
     const int left = Qt::AlignLeft, centre = Qt::AlignHCenter, right = Qt::AlignRight;
     QTest::newRow("header caption") << 0 << 0 << Colours::lightBlue() << Colours::darkRed() << left;
     QTest::newRow("header figure column") << 0 << 1 << Colours::lightBlue() << Colours::darkRed() << centre;
