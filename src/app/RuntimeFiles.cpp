@@ -10,6 +10,11 @@ QString dataFileName()
     return QStringLiteral("Rostrel.csv");
 }
 
+QString parameterFileName()
+{
+    return QStringLiteral("clinic-parameters.ini");
+}
+
 QString folderOf(const QString &fileName, const QString &programFolder)
 {
     const QDir program(programFolder);

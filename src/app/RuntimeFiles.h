@@ -8,6 +8,8 @@
 namespace RuntimeFiles {
 
 QString dataFileName();
+// The clinic model's parameters that the data file was worked out from; they lie beside it.
+QString parameterFileName();
 
 // The folder that holds fileName: the program's own folder when the file is there, else the
 // installed shared-data folder when it is there, else the program's folder, so that a message

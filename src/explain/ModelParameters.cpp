@@ -1,0 +1,31 @@
+#include "ModelParameters.h"
+
+#include "ParameterFile.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <exception>
+
+ModelParameters ModelParameters::fromFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        ModelParameters missing;
+        missing.m_problem = QStringLiteral("%1 cannot be read: %2").arg(QFileInfo(path).fileName(), file.errorString());
+        return missing;
+    }
+    return fromText(file.readAll(), QFileInfo(path).fileName());
+}
+
+ModelParameters ModelParameters::fromText(const QByteArray &text, const QString &source)
+{
+    ModelParameters parameters;
+    try {
+        parameters.m_clinic = rostrel::model::parseParameters(text.toStdString(), source.toStdString()).clinic;
+    } catch (const std::exception &error) {
+        // The model refuses with ParameterError, but nothing it throws may stop the results page.
+        parameters.m_problem = QString::fromStdString(error.what());
+    }
+    return parameters;
+}
