@@ -79,7 +79,8 @@ Line line(const ScenarioRecord &record, const ScenarioInputs &inputs, const Mode
         QStringLiteral("%1 people an hour.").arg(WholeNumbers::withSeparators(peoplePerHour(record)));
     const QString notShown = QStringLiteral("Door-to-door time not shown; ") + perHour;
     if (record.peopleTreated.number.value_or(0) <= 0)
-        return {notShown, QStringLiteral("Nobody is vaccinated in this scenario, so no family goes from door to door.")};
+        return {notShown,
+                QStringLiteral("Nobody is vaccinated in this scenario, so no family goes from door to door.")};
     if (!parameters.clinic())
         return {notShown, QStringLiteral("The door-to-door time needs the clinic model's parameter file beside the "
                                          "data file, and it cannot be used: %1")

@@ -120,8 +120,8 @@ QString busiestStations(const ScenarioRecord &record, auto considered)
     }
     if (names.isEmpty())
         return QString();
-    return QStringLiteral("%1 %2 at %3%").arg(listed(names), names.size() == 1 ? QStringLiteral("is") : QStringLiteral("are"))
-        .arg(highest);
+    const QString verb = names.size() == 1 ? QStringLiteral("is") : QStringLiteral("are");
+    return QStringLiteral("%1 %2 at %3%").arg(listed(names), verb).arg(highest);
 }
 
 QString limit(const ScenarioRecord &record)
@@ -133,7 +133,8 @@ QString limit(const ScenarioRecord &record)
             limitingTypes << staffWord(type, 2);
     }
     if (limitingTypes.isEmpty()) {
-        const QString busiest = busiestStations(record, [&](int s) { return utilisation(record.stations[s]).has_value(); });
+        const auto busy = [&](int s) { return utilisation(record.stations[s]).has_value(); };
+        const QString busiest = busiestStations(record, busy);
         return QStringLiteral("No single extra staff member would treat more people: %1.").arg(busiest);
     }
     const auto gainsMost = [&](int s) {
@@ -171,6 +172,11 @@ QString sentence(const ScenarioRecord &record, const ScenarioInputs &inputs)
     // Nobody is placed then, so counting everyone as spare would suggest the opposite of the truth.
     if (number(record.peopleTreated) <= 0)
         return QStringLiteral("Nobody can be treated: the staff cannot cover every station that families visit.");
+    const bool anyoneBusy = std::any_of(record.stations.cbegin(), record.stations.cend(),
+                                        [](const StationResults &station) { return utilisation(station).has_value(); });
+    // A record that names no busy station gives nothing to blame; the spare staff still count.
+    if (!anyoneBusy)
+        return spare(record, inputs);
     return limit(record) + QLatin1Char(' ') + spare(record, inputs);
 }
 

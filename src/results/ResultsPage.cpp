@@ -3,8 +3,10 @@
 #include "ResultColumns.h"
 #include "ResultTableModel.h"
 #include "ResultTableView.h"
+#include "ResultsExplanation.h"
 #include "app/Dialogs.h"
 #include "resulttables/ResultTables.h"
+#include "scenario/ScenarioKey.h"
 #include "table/DataFileError.h"
 #include "table/Numbers.h"
 #include "table/ScenarioRecord.h"
@@ -69,6 +71,8 @@ bool ResultsPage::showResults(const clsTable &table, const QByteArray &key, cons
     if (record) {
         fillFromRecord(*record);
         m_lblStaffPerShift[1]->setText(staffAvailableCaption);
+        if (const std::optional<ScenarioKey> scenario = ScenarioKey::fromBytes(key))
+            m_explanation->show(*record, scenario->inputs(), table.filename());
     } else {
         // Another scenario's record must never be shown as if it belonged to this one.
         m_dialogs.showMessage({failure, QString(), Dialogs::Icon::None, Dialogs::Buttons::Ok});
@@ -84,6 +88,7 @@ void ResultsPage::clearAll()
     m_lblMaxPeople->setText(NoFigure);
     for (QLabel *figure : m_lblStaffPerShift)
         figure->setText(NoFigure);
+    m_explanation->clear();
 }
 
 void ResultsPage::fillFromRecord(const ScenarioRecord &record)

@@ -13,6 +13,7 @@ class Dialogs;
 class QFrame;
 class QLabel;
 class ResultTableView;
+class ResultsExplanation;
 class TabStrip;
 struct ScenarioRecord;
 
@@ -57,4 +58,5 @@ private:
     std::array<ResultTableView *, GridCount> m_grids{};
     QLabel *m_lblMaxPeople = nullptr;
     std::array<QLabel *, 2> m_lblStaffPerShift{};
+    ResultsExplanation *m_explanation = nullptr;
 };

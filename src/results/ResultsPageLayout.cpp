@@ -1,5 +1,6 @@
 // The designed layout of the results page and its six result frames.
 #include "ResultTableView.h"
+#include "ResultsExplanation.h"
 #include "ResultsPage.h"
 #include "resulttables/ResultTables.h"
 #include "ui/Colours.h"
@@ -38,7 +39,7 @@ struct GridPlace
 };
 // T1 to T6; a screen reader names each grid by the title of its table.
 constexpr std::array<GridPlace, ResultsPage::GridCount> GridPlaces{{
-    {"Label28", 360, 1350, 6405, 285, 570, 1710, 3135},
+    {"Label28", 360, 1920, 6405, 285, 570, 2220, 3000}, // below the explanation of the figures
     {"Label20_0", 480, 270, 6105, 345, 660, 720, 2870},
     {"Label20_1", 540, 60, 6105, 615, 660, 720, 2865},
     {"Label20_2", 540, 60, 6105, 615, 660, 720, 2865},
@@ -65,7 +66,7 @@ void ResultsPage::buildLayout(QFrame &page)
 
     m_reportTabs = new TabStrip(&page);
     m_reportTabs->setObjectName(QStringLiteral("ReportTabs"));
-    Twips::place(m_reportTabs, 0, 390, 8145, 5385);
+    Twips::place(m_reportTabs, 0, 390, 8145, 5640);
     for (const ResultTab &tab : ResultTabs)
         m_reportTabs->addTab(str(tab.caption), str(tab.key), str(tab.toolTip));
     connect(m_reportTabs, &TabStrip::tabSelected, this, &ResultsPage::resultTabSelected);
@@ -103,6 +104,8 @@ void ResultsPage::buildLayout(QFrame &page)
                        "positions will be working almost non-stop and will require frequent breaks."),
         650, 3840, 5975, 475);
     PageBuilder::setTextColour(warning, Colours::red());
+    m_explanation =
+        new ResultsExplanation(m_frames, {m_lblMaxPeople, m_lblStaffPerShift[0], m_lblStaffPerShift[1]}, this);
 }
 
 void ResultsPage::buildFiguresFrame(QFrame *frame)

@@ -99,6 +99,10 @@ void TestStaffingLimit::sentence_data()
         << "No single extra staff member would treat more people: orientation is at 85%. Spare: 1 physician, 2 "
            "nurses, 1 other staff.";
 
+    // A damaged row may name nobody at work; there is then nothing to blame, only the spare to count.
+    QTest::newRow("people treated but no station busy")
+        << recordOf(100, {}) << staffAvailable(1, 3, 5) << "Spare: 1 physician, 3 nurses, 5 other staff.";
+
     // Nobody is placed then, so every available person would otherwise count as spare.
     QTest::newRow("nobody treated") << recordOf(0, {}) << staffAvailable(0, 3, 5)
                                     << "Nobody can be treated: the staff cannot cover every station that families "
