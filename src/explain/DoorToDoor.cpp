@@ -7,7 +7,7 @@
 #include "app/RuntimeFiles.h"
 #include "scenario/ScenarioInputs.h"
 
-#include <cmath>
+#include <algorithm>
 
 namespace DoorToDoor {
 
@@ -15,9 +15,9 @@ namespace {
 
 using namespace rostrel::model;
 
-Scenario scenarioOf(const ScenarioInputs &inputs)
+// The inputs are laid out as a data-file key, which the model reads into its scenario.
+KeyFieldValues keyOf(const ScenarioInputs &inputs)
 {
-    // The inputs are laid out as a data-file key, which the model reads into its scenario.
     KeyFieldValues key{};
     for (int i = 0; i < ScenarioInputs::StationCount; ++i)
         key[i] = inputs.stationRuns[i] ? 1 : 0;
@@ -28,7 +28,20 @@ Scenario scenarioOf(const ScenarioInputs &inputs)
     key[kShiftsField] = inputs.shifts;
     for (int i = 0; i < ScenarioInputs::PercentageCount; ++i)
         key[kTurnedAwayField + i] = inputs.familyPercentages[i];
-    return scenarioFromKey(key);
+    return key;
+}
+
+// A file that does not list the scenario cannot be the one its row was worked out from, say
+// after the data file was made anew from a copy of the parameters edited elsewhere.
+bool lists(const DataSetRanges &dataSet, const ScenarioInputs &inputs)
+{
+    const KeyFieldValues key = keyOf(inputs);
+    for (int field = 0; field < kKeyFieldCount; ++field) {
+        const std::vector<int> &values = dataSet.values[field];
+        if (std::find(values.begin(), values.end(), key[field]) == values.end())
+            return false;
+    }
+    return true;
 }
 
 double peoplePerHour(const ScenarioRecord &record)
@@ -40,7 +53,7 @@ double peoplePerHour(const ScenarioRecord &record)
 
 StationShares sharesOfVaccinatedFamilies(const ClinicParameters &parameters, const ScenarioInputs &inputs)
 {
-    const Scenario scenario = scenarioOf(inputs);
+    const Scenario scenario = scenarioFromKey(keyOf(inputs));
     const StationDemands demands = stationDemands(parameters, scenario);
     // The model counts shares of arriving families; those vaccinated are the ones who stay.
     const double staying = double(scenario.treatedHerePercent()) * double(kWholeShare) / 100.0;
@@ -85,6 +98,10 @@ Line line(const ScenarioRecord &record, const ScenarioInputs &inputs, const Mode
         return {notShown, QStringLiteral("The door-to-door time needs the clinic model's parameter file beside the "
                                          "data file, and it cannot be used: %1")
                               .arg(parameters.problem())};
+    if (!lists(parameters.dataSet(), inputs))
+        return {notShown, QStringLiteral("%1 beside the data file does not list this scenario, so it is not the "
+                                         "file the data was worked out from.")
+                              .arg(RuntimeFiles::parameterFileName())};
     const std::optional<double> minutes =
         averageMinutes(record, sharesOfVaccinatedFamilies(*parameters.clinic(), inputs));
     if (!minutes || (*minutes <= 0))

@@ -22,7 +22,10 @@ ModelParameters ModelParameters::fromText(const QByteArray &text, const QString 
 {
     ModelParameters parameters;
     try {
-        parameters.m_clinic = rostrel::model::parseParameters(text.toStdString(), source.toStdString()).clinic;
+        const rostrel::model::ParameterSet read =
+            rostrel::model::parseParameters(text.toStdString(), source.toStdString());
+        parameters.m_clinic = read.clinic;
+        parameters.m_dataSet = read.dataSet;
     } catch (const std::exception &error) {
         // The model refuses with ParameterError, but nothing it throws may stop the results page.
         parameters.m_problem = QString::fromStdString(error.what());

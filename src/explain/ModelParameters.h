@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ClinicParameters.h"
+#include "DataSetRanges.h"
 
 #include <QString>
 
@@ -18,10 +19,13 @@ public:
     static ModelParameters fromText(const QByteArray &text, const QString &source);
 
     const std::optional<rostrel::model::ClinicParameters> &clinic() const { return m_clinic; }
+    // The scenarios the file lists for the data file, each as its data-file key.
+    const rostrel::model::DataSetRanges &dataSet() const { return m_dataSet; }
     // Why there are no parameters; empty when there are.
     QString problem() const { return m_problem; }
 
 private:
     std::optional<rostrel::model::ClinicParameters> m_clinic;
+    rostrel::model::DataSetRanges m_dataSet;
     QString m_problem;
 };

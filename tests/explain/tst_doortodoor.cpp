@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cmath>
+
 namespace {
 
 // The inputs of the data file's first row: every station, 1 physician, 3 nurses, 5 other staff,
@@ -124,6 +126,13 @@ void TestDoorToDoor::notShownWithoutUsableParameters_data()
                                   << "clinic-parameters.ini cannot be read";
     // The model's own check names the file and line, as the tool would.
     QTest::newRow("file refused") << firstRowRecord() << parametersWithFormHelp(300) << "test.ini:";
+
+    // Another data set: the shipped one holds no clinic with 3 shifts.
+    QByteArray otherDataSet = shippedParameters();
+    otherDataSet.replace("shifts = 2", "shifts = 3");
+    QTest::newRow("file of another data set")
+        << firstRowRecord() << ModelParameters::fromText(otherDataSet, QStringLiteral("test.ini"))
+        << "does not list this scenario";
 
     ScenarioRecord unserved = firstRowRecord();
     unserved.stations[6].minutes = {QStringLiteral("NA"), std::nullopt};
