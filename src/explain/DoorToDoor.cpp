@@ -11,9 +11,12 @@
 
 namespace DoorToDoor {
 
-namespace {
-
 using namespace rostrel::model;
+
+// The record's stations come in the order of the model's, so that one index serves both.
+static_assert(kStationCount == StationCount && indexOf(Station::ExitReview) == StationCount - 1);
+
+namespace {
 
 // The inputs are laid out as a data-file key, which the model reads into its scenario.
 KeyFieldValues keyOf(const ScenarioInputs &inputs)
@@ -104,7 +107,7 @@ Line line(const ScenarioRecord &record, const ScenarioInputs &inputs, const Mode
                               .arg(RuntimeFiles::parameterFileName())};
     const std::optional<double> minutes =
         averageMinutes(record, sharesOfVaccinatedFamilies(*parameters.clinic(), inputs));
-    if (!minutes || (*minutes <= 0))
+    if (!minutes || *minutes <= 0)
         return {notShown, QStringLiteral("A station that vaccinated families pass through has no average time.")};
     return {QStringLiteral("Door to door: %1 minutes a vaccinated family; ").arg(WholeNumbers::withSeparators(*minutes))
                 + perHour,
