@@ -135,7 +135,7 @@ QString limit(const ScenarioRecord &record)
     if (limitingTypes.isEmpty()) {
         const auto busy = [&](int s) { return utilisation(record.stations[s]).has_value(); };
         const QString busiest = busiestStations(record, busy);
-        return QStringLiteral("No single extra staff member would treat more people: %1.").arg(busiest);
+        return QStringLiteral("No single extra staff member would help: %1.").arg(busiest);
     }
     const auto gainsMost = [&](int s) {
         const StationResults &station = record.stations[s];

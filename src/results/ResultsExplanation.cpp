@@ -21,11 +21,11 @@ enum Tab { PeopleTreated, StaffUtilization, ImpactMinusOne, ImpactPlusOne, Avera
 
 // lines: how many the longest text needs at the frame's width. The height follows the face this
 // platform substitutes, so that a second line is never cut.
-QLabel *line(QFrame *frame, const QString &name, int top, int lines)
+QLabel *line(QFrame *frame, const QString &name, double top, int lines)
 {
-    QLabel *label = PageBuilder(frame).label(name, QString(), 120, 0, 7905, 225);
+    QLabel *label = PageBuilder(frame).label(name, QString(), 120, top, 7905, 225);
     label->setWordWrap(lines > 1);
-    label->setGeometry(label->x(), top, label->width(), lines * QFontMetrics(label->font()).lineSpacing() + 1);
+    label->resize(label->width(), lines * QFontMetrics(label->font()).lineSpacing() + 1);
     return label;
 }
 
@@ -46,14 +46,14 @@ QString staff(double count)
 
 } // namespace
 
-ResultsExplanation::ResultsExplanation(const Frames &frames, const Figures &figures,
-                                       QObject *parent)
+ResultsExplanation::ResultsExplanation(const Frames &frames, const Figures &figures, QObject *parent)
     : QObject(parent)
     , m_figures(figures)
 {
     // Under the three figures, where the planner reads them.
-    m_limit = line(frames[PeopleTreated], QStringLiteral("lblLimitedBy"), Twips::toPixels(1200), 2);
-    m_doorToDoor = line(frames[PeopleTreated], QStringLiteral("lblDoorToDoor"), m_limit->geometry().bottom() + 3, 1);
+    m_limit = line(frames[PeopleTreated], QStringLiteral("lblLimitedBy"), 1200, 2);
+    m_doorToDoor = line(frames[PeopleTreated], QStringLiteral("lblDoorToDoor"),
+                        Twips::fromPixels(m_limit->geometry().bottom() + 3), 1);
     addUnitNotes(frames);
 }
 

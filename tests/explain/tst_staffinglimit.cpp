@@ -96,8 +96,8 @@ void TestStaffingLimit::sentence_data()
                             {Vaccinator, Nurse, 4, 80.0, 0},
                             {Evaluator, Physician, 1, 60.0, 0}})
         << staffAvailable(2, 6, 2)
-        << "No single extra staff member would treat more people: orientation is at 85%. Spare: 1 physician, 2 "
-           "nurses, 1 other staff.";
+        << "No single extra staff member would help: orientation is at 85%. Spare: 1 physician, 2 nurses, 1 other "
+           "staff.";
 
     // A damaged row may name nobody at work; there is then nothing to blame, only the spare to count.
     QTest::newRow("people treated but no station busy")
