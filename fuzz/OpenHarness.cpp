@@ -3,6 +3,7 @@
 #include "DataFileWriter.h"
 #include "FuzzCheck.h"
 #include "LastLine.h"
+#include "scenario/Scenario.h"
 #include "scenario/ScenarioFile.h"
 #include "scenario/ScenarioKey.h"
 
@@ -19,15 +20,6 @@ QByteArray everyListOffersTwoItems()
     for (int field = 0; field < ScenarioKey::Length; ++field)
         lines << Row().input(field, others[field]).line();
     return DataFileWriter::crlf(lines);
-}
-
-// The key the window shows once this key is applied: a station is either on ("Yes", from Y)
-// or off ("No", from any other byte), and off is written back as N.
-QByteArray asApplied(QByteArray key)
-{
-    for (int i = 0; i < ScenarioKey::StationCount; ++i)
-        key[i] = key[i] == 'Y' ? 'Y' : 'N';
-    return key;
 }
 
 } // namespace
@@ -52,25 +44,26 @@ void OpenHarness::open(QByteArrayView content)
     dialogs.messages.clear();
     dialogs.openRequests.clear();
     const int beepsBefore = dialogs.beeps;
-    const QByteArray keyBefore = m_fixture.window().buildScenarioKey();
+    const ScenarioInputs inputsBefore = m_fixture.window().scenario().inputs();
     dialogs.nextOpenNames.enqueue(path);
     m_open->trigger();
     require(dialogs.nextOpenNames.isEmpty(), "Open asks for a file");
 
     if (dialogs.beeps == beepsBefore) {
-        checkRefused(keyBefore);
+        checkRefused(inputsBefore);
         return;
     }
     require(key.has_value(), "only a file with a key is applied");
     require(dialogs.messages.isEmpty(), "an applied file shows no message");
-    require(m_fixture.window().buildScenarioKey() == asApplied(*key), "the applied scenario rebuilds the file's key");
-    require(!m_fixture.window().isDirty(), "a scenario just opened has no changes");
+    const std::optional<ScenarioKey> applied = ScenarioKey::fromInputs(m_fixture.window().scenario().inputs());
+    require(applied && applied->bytes() == *key, "the applied scenario rebuilds the file's key");
+    require(!m_fixture.window().scenario().isModified(), "a scenario just opened has no changes");
 }
 
-void OpenHarness::checkRefused(const QByteArray &keyBefore)
+void OpenHarness::checkRefused(const ScenarioInputs &inputsBefore)
 {
     const QList<Dialogs::Message> &messages = m_fixture.dialogs().messages;
     require(messages.size() == 1 && messages[0].text.contains(QStringLiteral("is not a Rostrel or is corrupted")),
             "a file not applied is refused with one message");
-    require(m_fixture.window().buildScenarioKey() == keyBefore, "a refused file changes no selection");
+    require(m_fixture.window().scenario().inputs() == inputsBefore, "a refused file changes no selection");
 }

@@ -2,6 +2,8 @@
 
 #include "MainWindowFixture.h"
 
+#include "scenario/ScenarioInputs.h"
+
 #include <QApplication>
 #include <QByteArrayView>
 
@@ -19,7 +21,7 @@ public:
     void open(QByteArrayView content);
 
 private:
-    void checkRefused(const QByteArray &keyBefore);
+    void checkRefused(const ScenarioInputs &inputsBefore);
 
     int m_argc = 1;
     char m_program[7] = "fuzzer";

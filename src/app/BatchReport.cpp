@@ -3,9 +3,8 @@
 #include "report/ReportContent.h"
 #include "report/ReportOutput.h"
 #include "report/ReportPrinter.h"
-#include "scenario/ScenarioFile.h"
-#include "scenario/ScenarioKey.h"
 #include "table/DataFileError.h"
+#include "table/OfferedScenario.h"
 #include "table/clsTable.h"
 
 #include <QDir>
@@ -16,16 +15,6 @@ namespace {
 QString firstLineOf(const QString &message)
 {
     return message.section(QLatin1String("\r\n"), 0, 0);
-}
-
-// The key of the scenario file, if it is one the table offers, as Open would accept it.
-std::optional<ScenarioKey> offeredKey(const QString &scenarioFile, const clsTable &table)
-{
-    const std::optional<QByteArray> bytes = ScenarioFile::readKey(scenarioFile);
-    const std::optional<ScenarioKey> key = bytes ? ScenarioKey::fromBytes(*bytes) : std::nullopt;
-    if (!key || !table.offers(key->inputs()))
-        return std::nullopt;
-    return key;
 }
 
 } // namespace
@@ -42,9 +31,9 @@ QString writeBatchReport(const QString &scenarioFile, const QString &pdfPath, co
         return loaded.error().description;
     const clsTable &table = *loaded.table();
 
-    const std::optional<ScenarioKey> key = offeredKey(scenarioPath, table);
+    const std::optional<ScenarioKey> key = OfferedScenario::read(scenarioPath, table);
     if (!key)
-        return QStringLiteral("File ") + scenarioPath + QStringLiteral(" is not a Rostrel or is corrupted");
+        return OfferedScenario::refusal(scenarioPath);
 
     std::optional<ScenarioRecord> record;
     try {

@@ -54,13 +54,13 @@ void ResultsPage::setupResultGrids()
     }
 }
 
-bool ResultsPage::showResults(const clsTable &table, const QByteArray &key, const QString &staffAvailableCaption)
+bool ResultsPage::showResults(const clsTable &table, const ScenarioInputs &inputs)
 {
     std::optional<ScenarioRecord> record;
     QString failure;
     try {
-        if (const std::optional<ScenarioKey> scenario = ScenarioKey::fromBytes(key))
-            record = table.getResultsFor(*scenario);
+        if (const std::optional<ScenarioKey> key = ScenarioKey::fromInputs(inputs))
+            record = table.getResultsFor(*key);
         if (!record)
             failure = QStringLiteral("Unable to find corresponding results in the table!");
     } catch (const DataFileError &error) {
@@ -70,9 +70,8 @@ bool ResultsPage::showResults(const clsTable &table, const QByteArray &key, cons
     clearAll();
     if (record) {
         fillFromRecord(*record);
-        m_lblStaffPerShift[1]->setText(staffAvailableCaption);
-        if (const std::optional<ScenarioKey> scenario = ScenarioKey::fromBytes(key))
-            m_explanation->show(*record, scenario->inputs(), table.filename());
+        m_lblStaffPerShift[1]->setText(QString::number(inputs.staffPerShift()));
+        m_explanation->show(*record, inputs, table.filename());
     } else {
         // Another scenario's record must never be shown as if it belonged to this one.
         m_dialogs.showMessage({failure, QString(), Dialogs::Icon::None, Dialogs::Buttons::Ok});
@@ -133,19 +132,4 @@ void ResultsPage::showSelectedFrame()
 void ResultsPage::fitSelectedFrame()
 {
     m_frames[std::max(0, selectedTab())]->setGeometry(m_reportTabs->clientArea());
-}
-
-const ResultTable &ResultsPage::table(int index) const
-{
-    return m_grids[index]->tableModel().table();
-}
-
-QString ResultsPage::maxPeopleCaption() const
-{
-    return m_lblMaxPeople->text();
-}
-
-QString ResultsPage::staffUsedCaption() const
-{
-    return m_lblStaffPerShift[0]->text();
 }

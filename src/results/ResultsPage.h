@@ -2,7 +2,6 @@
 
 #include "resulttables/ResultTables.h"
 
-#include <QByteArray>
 #include <QObject>
 #include <QString>
 
@@ -15,6 +14,7 @@ class QLabel;
 class ResultTableView;
 class ResultsExplanation;
 class TabStrip;
+struct ScenarioInputs;
 struct ScenarioRecord;
 
 // The "See Results" page: three figures and six result tables behind the result tabs,
@@ -29,9 +29,9 @@ public:
     ResultsPage(QFrame &page, Dialogs &dialogs);
 
     void setupResultGrids();
-    // Looks the key up and fills the page; a key the table cannot give leaves the tables
-    // empty under their headers and the figures at "0000", and gives false.
-    bool showResults(const clsTable &table, const QByteArray &key, const QString &staffAvailableCaption);
+    // Looks the scenario up and fills the page; a scenario the table cannot give leaves the
+    // tables empty under their headers and the figures at "0000", and gives false.
+    bool showResults(const clsTable &table, const ScenarioInputs &inputs);
 
     int selectedTab() const;
     void selectTab(int index);
@@ -39,9 +39,6 @@ public:
     void showSelectedFrame();
     void fitSelectedFrame();
 
-    const ResultTable &table(int index) const;
-    QString maxPeopleCaption() const;
-    QString staffUsedCaption() const;
 
 Q_SIGNALS:
     void resultTabSelected(int index);

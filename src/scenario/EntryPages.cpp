@@ -242,8 +242,3 @@ QString EntryPages::percentageText(int index) const
 {
     return m_controls.cboPercentages[index]->currentText();
 }
-
-QString EntryPages::summaryTotalCaption(int index) const
-{
-    return m_controls.lblSummaryTotal[index]->text();
-}

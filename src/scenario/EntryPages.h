@@ -28,11 +28,6 @@ public:
     // Selects item 0 of every list and locks all but the six inputs the user may vary.
     void selectDefaults();
 
-    ScenarioInputs inputs() const;
-
-    QString resourceText(int index) const;
-    QString percentageText(int index) const;
-    QString summaryTotalCaption(int index) const;
     const EntryControls &controls() const { return m_controls; }
 
 Q_SIGNALS:
@@ -40,6 +35,10 @@ Q_SIGNALS:
     void percentageSelectionChanged();
 
 private:
+    // What the lists show, as the scenario's inputs.
+    ScenarioInputs inputs() const;
+    QString resourceText(int index) const;
+    QString percentageText(int index) const;
     void resourceSelected(int index);
     void select(QComboBox *list, int item);
     void follow(const ScenarioInputs &inputs);

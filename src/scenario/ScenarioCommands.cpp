@@ -5,6 +5,7 @@
 #include "ScenarioKey.h"
 #include "app/Dialogs.h"
 #include "table/DataFileError.h"
+#include "table/OfferedScenario.h"
 #include "table/clsTable.h"
 
 #include <QDir>
@@ -105,10 +106,9 @@ void ScenarioCommands::fileOpen()
     if (path.isEmpty() || !isRegularFile(path))
         return;
 
-    const std::optional<QByteArray> bytes = ScenarioFile::readKey(path);
-    const std::optional<ScenarioKey> key = bytes ? ScenarioKey::fromBytes(*bytes) : std::nullopt;
     // A key naming a value no list offers is refused whole: half a scenario is none.
-    if (!key || !m_table || !m_table->offers(key->inputs())) {
+    const std::optional<ScenarioKey> key = m_table ? OfferedScenario::read(path, *m_table) : std::nullopt;
+    if (!key) {
         refuseFile(path);
         return;
     }
@@ -127,8 +127,7 @@ void ScenarioCommands::fileOpen()
 
 void ScenarioCommands::refuseFile(const QString &path)
 {
-    m_dialogs.showMessage({QStringLiteral("File ") + path + QStringLiteral(" is not a Rostrel or is corrupted")
-                               + QStringLiteral("\r\nFile could not be open."),
+    m_dialogs.showMessage({OfferedScenario::refusal(path) + QStringLiteral("\r\nFile could not be open."),
                            QString(), Dialogs::Icon::None, Dialogs::Buttons::Ok});
 }
 

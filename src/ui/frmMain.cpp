@@ -382,9 +382,7 @@ bool frmMain::showResults()
 {
     if (!m_table)
         return false;
-    const std::optional<ScenarioKey> key = ScenarioKey::fromInputs(m_scenario->inputs());
-    return m_resultsPage->showResults(*m_table, key ? key->toByteArray() : QByteArray(),
-                                      m_entryPages->summaryTotalCaption(0));
+    return m_resultsPage->showResults(*m_table, m_scenario->inputs());
 }
 
 void frmMain::toolbarButtonClicked(const QString &key)
