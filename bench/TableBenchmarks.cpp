@@ -2,7 +2,7 @@
 
 #include "MemoryUse.h"
 #include "NewlineCount.h"
-#include "table/clsTable.h"
+#include "table/ResultsTable.h"
 
 #include <benchmark/benchmark.h>
 
@@ -28,7 +28,7 @@ void indexMemory(benchmark::State &state, const QString &path, int rows)
     for (auto _ : state) {
         const double heapBefore = double(MemoryUse::heapInUse());
         const double residentBefore = double(MemoryUse::resident());
-        const TableLoadResult loaded = clsTable::load(path);
+        const TableLoadResult loaded = ResultsTable::load(path);
         const double heapGrowth = double(MemoryUse::heapInUse()) - heapBefore;
         const double residentGrowth = double(MemoryUse::resident()) - residentBefore;
         if (!loadedEveryRow(state, loaded, rows))
@@ -54,7 +54,7 @@ void newlineCount(benchmark::State &state, const QString &path, const DataFileGe
 void load(benchmark::State &state, const QString &path, const DataFileGenerator::Written &file)
 {
     for (auto _ : state) {
-        const TableLoadResult loaded = clsTable::load(path);
+        const TableLoadResult loaded = ResultsTable::load(path);
         if (!loadedEveryRow(state, loaded, file.rows))
             return;
     }
@@ -63,10 +63,10 @@ void load(benchmark::State &state, const QString &path, const DataFileGenerator:
 
 void lookup(benchmark::State &state, const QString &path, int rows)
 {
-    const TableLoadResult loaded = clsTable::load(path);
+    const TableLoadResult loaded = ResultsTable::load(path);
     if (!loadedEveryRow(state, loaded, rows))
         return;
-    const clsTable &table = *loaded.table();
+    const ResultsTable &table = *loaded.table();
     std::vector<QByteArray> keys;
     keys.reserve(std::size_t(rows));
     table.keyIndex().forEachKey([&keys](QByteArrayView key) { keys.push_back(key.toByteArray()); });

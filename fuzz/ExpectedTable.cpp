@@ -1,7 +1,7 @@
 #include "ExpectedTable.h"
 
 #include "scenario/ScenarioKey.h"
-#include "table/LineReader.h"
+#include "files/LineReader.h"
 
 ExpectedTable ExpectedTable::of(QByteArrayView content)
 {

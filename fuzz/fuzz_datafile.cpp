@@ -5,7 +5,7 @@
 #include "DataFileWriter.h"
 #include "ExpectedTable.h"
 #include "FuzzCheck.h"
-#include "table/clsTable.h"
+#include "table/ResultsTable.h"
 
 #include <QTemporaryDir>
 
@@ -13,7 +13,7 @@
 
 namespace {
 
-void checkKeys(const clsTable &table, const ExpectedTable &expected)
+void checkKeys(const ResultsTable &table, const ExpectedTable &expected)
 {
     require(table.keyIndex().size() == expected.firstRowOfKey.size(), "the index holds one entry per distinct key");
     table.keyIndex().forEachKey([&](QByteArrayView key) {
@@ -26,7 +26,7 @@ void checkKeys(const clsTable &table, const ExpectedTable &expected)
     }
 }
 
-void checkCatalogues(const clsTable &table, const ExpectedTable &expected)
+void checkCatalogues(const ResultsTable &table, const ExpectedTable &expected)
 {
     require(!table.getInputValues(0) && !table.getInputValues(DataRow::InputFieldCount + 1),
             "only catalogues 1 to 18 exist");
@@ -45,10 +45,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     static const QTemporaryDir folder;
     const QByteArray content(reinterpret_cast<const char *>(data), qsizetype(size));
     const TableLoadResult loaded =
-        clsTable::load(DataFileWriter::write(folder, QStringLiteral("Rostrel.csv"), content));
+        ResultsTable::load(DataFileWriter::write(folder, QStringLiteral("Rostrel.csv"), content));
     const ExpectedTable expected = ExpectedTable::of(content);
     if (expected.firstRowOfKey.isEmpty()) {
-        require(!loaded && loaded.error().number == clsTable::UnusableFileError, "a file without data rows is refused");
+        require(!loaded && loaded.error().number == ResultsTable::UnusableFileError, "a file without data rows is refused");
         return 0;
     }
     require(loaded.loaded(), "a file with data rows loads");

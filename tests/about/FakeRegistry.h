@@ -18,7 +18,7 @@ public:
         values.insert(keyName + QLatin1Char('|') + subKeyRef, text);
     }
 
-    bool GetKeyValue(const QString &keyRoot, const QString &keyName, const QString &subKeyRef,
+    bool keyValue(const QString &keyRoot, const QString &keyName, const QString &subKeyRef,
                      QString &keyVal) const override
     {
         const QString key = keyName + QLatin1Char('|') + subKeyRef;

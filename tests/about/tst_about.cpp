@@ -1,9 +1,9 @@
 #include "FakeRegistry.h"
 #include "ScriptedDialogs.h"
 #include "about/AboutTexts.h"
-#include "about/frmAbout.h"
-#include "app/FontSubstitutions.h"
-#include "ui/Twips.h"
+#include "about/AboutDialog.h"
+#include "startup/FontSubstitutions.h"
+#include "widgets/Twips.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -48,7 +48,7 @@ private:
     QWidget m_owner;
     ScriptedDialogs m_dialogs;
     FakeRegistry m_registry;
-    std::unique_ptr<frmAbout> m_about;
+    std::unique_ptr<AboutDialog> m_about;
 };
 
 void TestAbout::initTestCase()
@@ -61,7 +61,7 @@ void TestAbout::init()
 {
     m_dialogs = ScriptedDialogs();
     m_registry = FakeRegistry();
-    m_about = std::make_unique<frmAbout>(&m_owner, m_dialogs, m_registry);
+    m_about = std::make_unique<AboutDialog>(&m_owner, m_dialogs, m_registry);
 }
 
 void TestAbout::cleanup()
@@ -179,20 +179,20 @@ void TestAbout::showCentredCentresOnTheScreenAndDeletesTheBox()
     QPoint position;
     bool modal = false;
     QTimer::singleShot(0, this, [&] {
-        auto *about = m_owner.findChild<frmAbout *>();
+        auto *about = m_owner.findChild<AboutDialog *>();
         if (!about)
             return;
         position = about->pos();
         modal = about->isVisible() && QApplication::activeModalWidget() == about;
         QTest::keyClick(about, Qt::Key_Escape);
     });
-    frmAbout::showCentred(&m_owner, m_dialogs, m_registry);
+    AboutDialog::showCentred(&m_owner, m_dialogs, m_registry);
 
     const QRect screen = m_owner.screen()->geometry();
     const QSize size = Twips::rect(0, 0, 5865, 3525).size();
     QCOMPARE(position, QPoint((screen.width() - size.width()) / 2, (screen.height() - size.height()) / 2));
     QVERIFY(modal);
-    QVERIFY(!m_owner.findChild<frmAbout *>());
+    QVERIFY(!m_owner.findChild<AboutDialog *>());
 }
 
 QTEST_MAIN(TestAbout)

@@ -101,7 +101,7 @@ void TestIniRegistry::readsValuesByType()
 
     const IniRegistryReader registry(m_path);
     QString text = QStringLiteral("left over");
-    QCOMPARE(registry.GetKeyValue(root, key, name, text), read);
+    QCOMPARE(registry.keyValue(root, key, name, text), read);
     QCOMPARE(text, value);
 }
 
@@ -109,7 +109,7 @@ void TestIniRegistry::missingFileHasNoValues()
 {
     const IniRegistryReader registry(m_dir.filePath(QStringLiteral("absent.ini")));
     QString text = QStringLiteral("left over");
-    QVERIFY(!registry.GetKeyValue(LocalMachine, QStringLiteral("SOFTWARE\\Microsoft\\Shared Tools\\MSINFO"),
+    QVERIFY(!registry.keyValue(LocalMachine, QStringLiteral("SOFTWARE\\Microsoft\\Shared Tools\\MSINFO"),
                                   QStringLiteral("PATH"), text));
     QCOMPARE(text, QString());
     QVERIFY(!QFile::exists(m_dir.filePath(QStringLiteral("absent.ini"))));
@@ -121,7 +121,7 @@ void TestIniRegistry::readingLeavesTheFileAsItWas()
     {
         const IniRegistryReader registry(m_path);
         QString text;
-        QVERIFY(registry.GetKeyValue(LocalMachine, QStringLiteral("SOFTWARE\\Rostrel\\Types"),
+        QVERIFY(registry.keyValue(LocalMachine, QStringLiteral("SOFTWARE\\Rostrel\\Types"),
                                      QStringLiteral("Decimal"), text));
     }
     QFile file(m_path);

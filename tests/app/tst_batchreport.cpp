@@ -1,7 +1,7 @@
 #include "DataFileWriter.h"
 #include "ScratchDisk.h"
-#include "app/BatchReport.h"
-#include "app/FontSubstitutions.h"
+#include "startup/BatchReport.h"
+#include "startup/FontSubstitutions.h"
 
 #include <QApplication>
 #include <QFile>

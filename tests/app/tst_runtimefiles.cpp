@@ -1,4 +1,4 @@
-#include "app/RuntimeFiles.h"
+#include "program/RuntimeFiles.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,11 +1,11 @@
 #include "DataFileWriter.h"
 #include "ScriptedDialogs.h"
-#include "app/FontSubstitutions.h"
-#include "app/Module1.h"
-#include "app/ProgressBarIndicator.h"
-#include "app/frmSplash.h"
-#include "table/clsTable.h"
-#include "ui/frmMain.h"
+#include "startup/FontSubstitutions.h"
+#include "startup/Startup.h"
+#include "startup/ProgressBarIndicator.h"
+#include "startup/SplashWindow.h"
+#include "table/ResultsTable.h"
+#include "window/MainWindow.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -25,7 +25,7 @@ private Q_SLOTS:
     void splashBarHiddenUntilLoadingStarts();
 
 private:
-    QList<frmMain *> mainWindows() const;
+    QList<MainWindow *> mainWindows() const;
     QWidget *splashWindow() const;
 };
 
@@ -38,11 +38,11 @@ QWidget *TestStartup::splashWindow() const
     return nullptr;
 }
 
-QList<frmMain *> TestStartup::mainWindows() const
+QList<MainWindow *> TestStartup::mainWindows() const
 {
-    QList<frmMain *> found;
+    QList<MainWindow *> found;
     for (QWidget *widget : QApplication::topLevelWidgets()) {
-        if (auto *window = qobject_cast<frmMain *>(widget))
+        if (auto *window = qobject_cast<MainWindow *>(widget))
             found << window;
     }
     return found;
@@ -53,7 +53,7 @@ void TestStartup::missingDataFileEndsWithoutMainWindow()
     QTemporaryDir folder;
     ScriptedDialogs dialogs;
     QSettings settings(folder.filePath(QStringLiteral("s.ini")), QSettings::IniFormat);
-    const auto window = Main(dialogs, settings, folder.path());
+    const auto window = openMainWindow(dialogs, settings, folder.path());
     QVERIFY(!window);
     QCOMPARE(dialogs.messages.size(), 1);
     // The path is left out of what the user is shown.
@@ -73,7 +73,7 @@ void TestStartup::dataFileHandsOverToShownMainWindow()
                           DataFileWriter::crlf({DataFileWriter::Row().line(), DataFileWriter::Row().input(9, "4").line()}));
     ScriptedDialogs dialogs;
     QSettings settings(folder.filePath(QStringLiteral("s.ini")), QSettings::IniFormat);
-    const auto window = Main(dialogs, settings, folder.path());
+    const auto window = openMainWindow(dialogs, settings, folder.path());
     QVERIFY(window);
     QVERIFY(window->isVisible());
     QVERIFY(dialogs.messages.isEmpty());
@@ -88,7 +88,7 @@ void TestStartup::fileWithoutDataRowsEndsWithoutMainWindow()
     const QString path = DataFileWriter::write(folder, QStringLiteral("Rostrel.csv"), "a heading line only\r\n");
     ScriptedDialogs dialogs;
     QSettings settings(folder.filePath(QStringLiteral("s.ini")), QSettings::IniFormat);
-    const auto window = Main(dialogs, settings, folder.path());
+    const auto window = openMainWindow(dialogs, settings, folder.path());
     QVERIFY(!window);
     QCOMPARE(dialogs.messages.size(), 1);
     QCOMPARE(dialogs.messages[0].text,
@@ -101,7 +101,7 @@ void TestStartup::fileWithoutDataRowsEndsWithoutMainWindow()
 
 void TestStartup::splashBarHiddenUntilLoadingStarts()
 {
-    frmSplash splash;
+    SplashWindow splash;
     splash.show();
     QCOMPARE(splash.size(), QSize(384, 306));
     QVERIFY(splash.windowFlags() & Qt::FramelessWindowHint);

@@ -1,21 +1,21 @@
 #include "MainWindowFixture.h"
 
 #include "DataFileWriter.h"
-#include "app/FontSubstitutions.h"
+#include "startup/FontSubstitutions.h"
 #include "scenario/Scenario.h"
 #include "scenario/ScenarioKey.h"
-#include "table/clsTable.h"
+#include "table/ResultsTable.h"
 
 MainWindowFixture::MainWindowFixture(const QByteArray &dataFile)
 {
     FontSubstitutions::install();
     m_settings = std::make_unique<QSettings>(m_folder.filePath(QStringLiteral("settings.ini")), QSettings::IniFormat);
     const TableLoadResult loaded =
-        clsTable::load(DataFileWriter::write(m_folder, QStringLiteral("Rostrel.csv"), dataFile));
+        ResultsTable::load(DataFileWriter::write(m_folder, QStringLiteral("Rostrel.csv"), dataFile));
     if (!loaded)
         qFatal("the fixture's data file does not load: %s", qPrintable(loaded.error().description));
     m_table = loaded.table();
-    m_window = std::make_unique<frmMain>(m_dialogs, *m_settings);
+    m_window = std::make_unique<MainWindow>(m_dialogs, *m_settings);
     m_window->setTable(m_table);
     m_window->init();
 }

@@ -8,8 +8,8 @@
 
 #include <memory>
 
-class clsTable;
-class frmMain;
+class ResultsTable;
+class MainWindow;
 
 // A main window over a data file of the test's making, with scripted dialogs and settings in
 // a temporary folder, set up the way start-up hands it over.
@@ -19,11 +19,11 @@ public:
     explicit MainWindowFixture(const QByteArray &dataFile);
     ~MainWindowFixture();
 
-    frmMain &window() const { return *m_window; }
+    MainWindow &window() const { return *m_window; }
     ScriptedDialogs &dialogs() { return m_dialogs; }
     QSettings &settings() { return *m_settings; }
     const QTemporaryDir &folder() const { return m_folder; }
-    std::shared_ptr<clsTable> table() const { return m_table; }
+    std::shared_ptr<ResultsTable> table() const { return m_table; }
     // The key of the window's scenario, as a scenario file would hold it.
     QByteArray scenarioKey() const;
 
@@ -34,11 +34,11 @@ private:
     QTemporaryDir m_folder;
     ScriptedDialogs m_dialogs;
     std::unique_ptr<QSettings> m_settings;
-    std::shared_ptr<clsTable> m_table;
-    std::unique_ptr<frmMain> m_window;
+    std::shared_ptr<ResultsTable> m_table;
+    std::unique_ptr<MainWindow> m_window;
 };
 
-#include "ui/frmMain.h"
+#include "window/MainWindow.h"
 
 template<typename T>
 T *MainWindowFixture::find(const QString &name) const

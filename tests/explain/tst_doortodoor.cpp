@@ -1,8 +1,8 @@
-#include "app/RuntimeFiles.h"
+#include "program/RuntimeFiles.h"
 #include "explain/DoorToDoor.h"
 #include "explain/ModelParameters.h"
 #include "scenario/ScenarioInputs.h"
-#include "table/ScenarioRecord.h"
+#include "records/ScenarioRecord.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,6 +1,6 @@
 #include "explain/StaffingLimit.h"
 #include "scenario/ScenarioInputs.h"
-#include "table/ScenarioRecord.h"
+#include "records/ScenarioRecord.h"
 
 #include <QTest>
 

@@ -6,7 +6,7 @@
 #include "help/HelpWindow.h"
 #include "help/HintPopup.h"
 #include "help/QtHelpViewer.h"
-#include "ui/HelpContext.h"
+#include "help/HelpContext.h"
 
 #include <QDir>
 #include <QFile>

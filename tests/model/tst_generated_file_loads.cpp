@@ -1,6 +1,6 @@
 #include "DataSetRanges.h"
 #include "ModelFixture.h"
-#include "table/clsTable.h"
+#include "table/ResultsTable.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -43,9 +43,9 @@ void TestGeneratedFileLoads::everyRowIsFoundByItsKey()
     file.write(content);
     file.close();
 
-    const TableLoadResult loaded = clsTable::load(path);
+    const TableLoadResult loaded = ResultsTable::load(path);
     QVERIFY2(loaded, qPrintable(loaded ? QString() : loaded.error().description));
-    const clsTable &table = *loaded.table();
+    const ResultsTable &table = *loaded.table();
 
     const QStringList yesThenNo{QStringLiteral("Y"), QStringLiteral("N")};
     QCOMPARE(*table.getInputValues(2), yesThenNo); // orientation

@@ -39,8 +39,8 @@ public:
     void newPage() override
     {
         ++page;
-        CurrentX = 0;
-        CurrentY = 0;
+        currentX = 0;
+        currentY = 0;
     }
     void endDoc() override { ended = true; }
 

@@ -181,7 +181,7 @@ void TestGridPrinting::gridClosesUnderItsLastRow()
     QCOMPARE(box.left(), 300.0);
     // The title stands above the grid, and the next thing printed goes below it.
     QVERIFY(surface.find(QStringLiteral("Title"))->at.y() < box.top());
-    QCOMPARE(surface.CurrentY, box.bottom());
+    QCOMPARE(surface.currentY, box.bottom());
     for (const QLineF &line : surface.lines) {
         QVERIFY(box.left() <= std::min(line.x1(), line.x2()) && std::max(line.x1(), line.x2()) <= box.right());
         QVERIFY(box.top() <= std::min(line.y1(), line.y2()) && std::max(line.y1(), line.y2()) <= box.bottom());

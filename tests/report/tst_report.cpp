@@ -1,12 +1,12 @@
 #include "DataFileWriter.h"
 #include "MainWindowFixture.h"
 #include "RecordingSurface.h"
-#include "app/BatchReport.h"
+#include "startup/BatchReport.h"
 #include "report/PrintCommands.h"
-#include "report/ReportContent.h"
+#include "reportcontent/ReportContent.h"
 #include "report/ReportPrinter.h"
-#include "table/ScenarioRecord.h"
-#include "ui/TabStrip.h"
+#include "records/ScenarioRecord.h"
+#include "widgets/TabStrip.h"
 
 #include <QAction>
 #include <QComboBox>

@@ -1,6 +1,6 @@
 #include "DataFileWriter.h"
-#include "report/ReportContent.h"
-#include "table/ScenarioRecord.h"
+#include "reportcontent/ReportContent.h"
+#include "records/ScenarioRecord.h"
 
 #include <QTest>
 

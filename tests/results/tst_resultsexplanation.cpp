@@ -1,7 +1,7 @@
 #include "DataFileWriter.h"
 #include "MainWindowFixture.h"
-#include "app/RuntimeFiles.h"
-#include "ui/TabStrip.h"
+#include "program/RuntimeFiles.h"
+#include "widgets/TabStrip.h"
 
 #include <QFile>
 #include <QLabel>

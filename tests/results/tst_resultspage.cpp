@@ -1,11 +1,11 @@
 #include "DataFileWriter.h"
 #include "MainWindowFixture.h"
-#include "table/clsTable.h"
+#include "table/ResultsTable.h"
 #include "results/ResultColumns.h"
 #include "resulttables/ResultTables.h"
-#include "ui/Colours.h"
-#include "ui/TabStrip.h"
-#include "ui/Twips.h"
+#include "widgets/Colours.h"
+#include "widgets/TabStrip.h"
+#include "widgets/Twips.h"
 
 #include <QAction>
 #include <QComboBox>

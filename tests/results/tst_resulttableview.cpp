@@ -2,8 +2,8 @@
 // stays read-only and true to the latest table it was given.
 #include "results/ResultTableModel.h"
 #include "results/ResultTableView.h"
-#include "ui/Colours.h"
-#include "ui/Twips.h"
+#include "widgets/Colours.h"
+#include "widgets/Twips.h"
 
 #include <QHash>
 #include <QTest>

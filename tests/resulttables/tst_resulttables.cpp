@@ -1,6 +1,6 @@
 #include "DataFileWriter.h"
 #include "resulttables/ResultTables.h"
-#include "table/ScenarioRecord.h"
+#include "records/ScenarioRecord.h"
 
 #include <QTest>
 

@@ -1,8 +1,8 @@
 #include "DataFileWriter.h"
 #include "MainWindowFixture.h"
 #include "scenario/Scenario.h"
-#include "table/clsTable.h"
-#include "ui/TabStrip.h"
+#include "table/ResultsTable.h"
+#include "widgets/TabStrip.h"
 
 #include <QAction>
 #include <QApplication>
@@ -36,7 +36,7 @@ private Q_SLOTS:
     void pageKeysTurnPagesNotTheFocusedList();
 
 private:
-    static void showActive(frmMain &window)
+    static void showActive(MainWindow &window)
     {
         window.show();
         window.activateWindow();
@@ -62,7 +62,7 @@ private:
 void TestEntryPages::startsAtFirstRowWithSixInputsOpen()
 {
     MainWindowFixture fixture(DataFileWriter::crlf({Row().line(), Row().input(1, "N").input(9, "4").line()}));
-    frmMain &window = fixture.window();
+    MainWindow &window = fixture.window();
     QCOMPARE(fixture.scenarioKey(), QByteArray("YYYYYYYYY#*%R\"%\"4*"));
     QVERIFY(!window.scenario().isModified());
     const QList<int> enabledResources{0, 1, 2, 5, 11};

@@ -2,7 +2,7 @@
 #include "ScratchDisk.h"
 #include "MainWindowFixture.h"
 #include "scenario/Scenario.h"
-#include "ui/TabStrip.h"
+#include "widgets/TabStrip.h"
 
 #include <QAction>
 #include <QComboBox>

@@ -2,7 +2,7 @@
 #include "MainWindowFixture.h"
 #include "scenario/Scenario.h"
 #include "scenario/ScenarioKey.h"
-#include "table/clsTable.h"
+#include "table/ResultsTable.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -25,7 +25,7 @@ QByteArray everyInputVaried()
 }
 
 // Sets the window's scenario from outside, as Open does once the file has passed.
-void replaceScenario(frmMain &window, const QByteArray &key)
+void replaceScenario(MainWindow &window, const QByteArray &key)
 {
     window.scenario().replace(ScenarioKey::fromBytes(key).value().inputs(), QString());
 }
@@ -83,7 +83,7 @@ void TestScenarioKey::numberCharacters()
 void TestScenarioKey::roundTripsEveryItem()
 {
     MainWindowFixture fixture(everyInputVaried());
-    frmMain &window = fixture.window();
+    MainWindow &window = fixture.window();
     QList<QComboBox *> lists;
     for (int i = 0; i < 14; ++i)
         lists << fixture.find<QComboBox>(QStringLiteral("cboResources_%1").arg(i));
@@ -116,7 +116,7 @@ void TestScenarioKey::roundTripsEveryItem()
 void TestScenarioKey::keyWithoutARowIsStillShown()
 {
     MainWindowFixture fixture(DataFileWriter::crlf({Row().line(), Row().input(9, "4").input(10, "12").line()}));
-    frmMain &window = fixture.window();
+    MainWindow &window = fixture.window();
     replaceScenario(window, "YYYYYYYYY$,%R\"%\"4*");
     // Both values are offered, but no row has this combination.
     replaceScenario(window, "YYYYYYYYY#,%R\"%\"4*");

@@ -1,4 +1,4 @@
-#include "table/LineReader.h"
+#include "files/LineReader.h"
 
 #include <QBuffer>
 #include <QTest>

@@ -1,5 +1,5 @@
 #include "scenario/ScenarioKey.h"
-#include "table/Numbers.h"
+#include "numbers/Numbers.h"
 
 #include <QFile>
 #include <QProcess>

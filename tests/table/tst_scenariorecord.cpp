@@ -1,5 +1,5 @@
 #include "DataFileWriter.h"
-#include "table/ScenarioRecord.h"
+#include "records/ScenarioRecord.h"
 
 #include <QTest>
 

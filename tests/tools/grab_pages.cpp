@@ -1,7 +1,7 @@
 // Renders every page and result tab of the main window to PNG files, for looking at the
 // layouts without a display: grab_pages DATAFILE OUTDIR
 #include "MainWindowFixture.h"
-#include "ui/TabStrip.h"
+#include "widgets/TabStrip.h"
 
 #include <QApplication>
 #include <QFile>
@@ -17,7 +17,7 @@ int main(int argc, char *argv[])
         return 2;
     const QString out = QString::fromLocal8Bit(argv[2]);
     MainWindowFixture fixture(data.readAll());
-    frmMain &window = fixture.window();
+    MainWindow &window = fixture.window();
     window.resize(1040, 620);
     window.show();
     auto *tabs = fixture.find<TabStrip>(QStringLiteral("Tabs"));

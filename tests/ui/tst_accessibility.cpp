@@ -2,7 +2,7 @@
 // Tab and the arrow keys and reads what the accessibility interface announces.
 #include "DataFileWriter.h"
 #include "MainWindowFixture.h"
-#include "ui/TabStrip.h"
+#include "widgets/TabStrip.h"
 
 #include <QAccessible>
 #include <QAccessibleTableInterface>
@@ -67,7 +67,7 @@ void TestAccessibility::init()
     // T2's first station: physicians 85% busy (red), nurses 79.4% (not).
     m_fixture = std::make_unique<MainWindowFixture>(
         DataFileWriter::crlf({Row().result(47, "85").result(56, "79.4").line(), Row().input(9, "4").line()}));
-    frmMain &window = m_fixture->window();
+    MainWindow &window = m_fixture->window();
     window.resize(1100, 700);
     window.show();
     window.activateWindow();

@@ -1,6 +1,6 @@
 #include "DataFileWriter.h"
 #include "MainWindowFixture.h"
-#include "ui/TabStrip.h"
+#include "widgets/TabStrip.h"
 
 #include <QAction>
 #include <QFrame>
@@ -68,7 +68,7 @@ QString TestMainWindow::shownTopic(const QString &key) const
 
 void TestMainWindow::opensOnFirstPageWithPrintDisabled()
 {
-    frmMain &window = m_fixture->window();
+    MainWindow &window = m_fixture->window();
     QCOMPARE(window.windowTitle(), QStringLiteral("Tarnell/Wexmoor Rostrel Vodozerezor"));
     QCOMPARE(m_tabs->selectedIndex(), 0);
     QCOMPARE(window.currentPage(), 0);
@@ -81,11 +81,11 @@ void TestMainWindow::opensOnFirstPageWithPrintDisabled()
 
 void TestMainWindow::pageSwitchShowsExactlyOnePage()
 {
-    frmMain &window = m_fixture->window();
+    MainWindow &window = m_fixture->window();
     window.show();
     for (int selected : {2, 0, 3, 1, 4}) {
         m_tabs->select(selected);
-        for (int page = 0; page < frmMain::PageCount; ++page)
+        for (int page = 0; page < MainWindow::PageCount; ++page)
             QCOMPARE(m_fixture->find<QFrame>(QStringLiteral("Page_%1").arg(page))->isVisible(), page == selected);
         QCOMPARE(window.currentPage(), selected);
         QCOMPARE(m_fixture->find<QFrame>(QStringLiteral("Page_%1").arg(selected))->geometry(), m_tabs->clientArea());
@@ -96,7 +96,7 @@ void TestMainWindow::nextPageWalksToResultsAndHides()
 {
     m_fixture->window().show();
     auto *next = m_fixture->find<QToolButton>(QStringLiteral("btnNext"));
-    for (int expected = 1; expected < frmMain::PageCount; ++expected) {
+    for (int expected = 1; expected < MainWindow::PageCount; ++expected) {
         QVERIFY(next->isVisible());
         next->click();
         QCOMPARE(m_tabs->selectedIndex(), expected);
@@ -125,13 +125,13 @@ void TestMainWindow::resizingKeepsThePageFillingTheWindow_data()
 {
     QTest::addColumn<int>("page");
     QTest::newRow("entry page") << 0;
-    QTest::newRow("results page") << int(frmMain::ResultsPageIndex);
+    QTest::newRow("results page") << int(MainWindow::ResultsPageIndex);
 }
 
 void TestMainWindow::resizingKeepsThePageFillingTheWindow()
 {
     QFETCH(int, page);
-    frmMain &window = m_fixture->window();
+    MainWindow &window = m_fixture->window();
     window.show();
     m_tabs->select(page);
     const QWidget *central = window.centralWidget();
@@ -155,7 +155,7 @@ void TestMainWindow::resizingKeepsThePageFillingTheWindow()
         QVERIFY2(qAbs(area.right() - placed.right()) <= Slack && qAbs(area.bottom() - placed.bottom()) <= Slack,
                  qPrintable(where));
     }
-    if (page == frmMain::ResultsPageIndex) {
+    if (page == MainWindow::ResultsPageIndex) {
         const auto *frame = m_fixture->find<QFrame>(QStringLiteral("results_0"));
         QCOMPARE(frame->geometry(), m_reportTabs->clientArea());
     }
@@ -165,7 +165,7 @@ void TestMainWindow::closingStoresPlacementUnlessMinimised()
 {
     QSettings &settings = m_fixture->settings();
     {
-        frmMain window(m_fixture->dialogs(), settings);
+        MainWindow window(m_fixture->dialogs(), settings);
         window.show();
         window.setGeometry(QRect(40, 60, 800, 600));
         QTest::qWait(0);
@@ -178,7 +178,7 @@ void TestMainWindow::closingStoresPlacementUnlessMinimised()
         settings.endGroup();
     }
     settings.setValue(QStringLiteral("Settings/MainLeft"), QStringLiteral("1234"));
-    frmMain minimised(m_fixture->dialogs(), settings);
+    MainWindow minimised(m_fixture->dialogs(), settings);
     minimised.showMinimized();
     QTest::qWait(0);
     if (!minimised.isMinimized())
@@ -229,11 +229,11 @@ void TestMainWindow::helpButtonsFollowThePageOrResultTabShown()
     QFETCH(int, resultTab);
     QFETCH(QString, topic);
     QFETCH(QString, hintWords);
-    frmMain &window = m_fixture->window();
+    MainWindow &window = m_fixture->window();
     window.show();
     if (page >= 0) {
         // Come from elsewhere, so that every button has something to change.
-        m_tabs->select(frmMain::ResultsPageIndex);
+        m_tabs->select(MainWindow::ResultsPageIndex);
         m_reportTabs->select(5);
         m_tabs->select(1);
         m_tabs->select(page);

@@ -3,7 +3,7 @@
 // Next Page button, which floats over the pages, covers nothing on them.
 #include "DataFileWriter.h"
 #include "MainWindowFixture.h"
-#include "ui/TabStrip.h"
+#include "widgets/TabStrip.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -57,7 +57,7 @@ QFrame *TestPageLayout::showPage(int page)
 void TestPageLayout::everyCaptionFitsItsLabel_data()
 {
     QTest::addColumn<int>("page");
-    for (int page = 0; page < frmMain::PageCount; ++page)
+    for (int page = 0; page < MainWindow::PageCount; ++page)
         QTest::addRow("page %d", page) << page;
 }
 
@@ -87,7 +87,7 @@ void TestPageLayout::nextPageCoversNothingOnThePage_data()
 {
     QTest::addColumn<int>("page");
     // The button is hidden on the last page.
-    for (int page = 0; page + 1 < frmMain::PageCount; ++page)
+    for (int page = 0; page + 1 < MainWindow::PageCount; ++page)
         QTest::addRow("page %d", page) << page;
 }
 

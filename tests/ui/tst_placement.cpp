@@ -1,7 +1,7 @@
 #include "DataFileWriter.h"
 #include "MainWindowFixture.h"
-#include "ui/TabStrip.h"
-#include "ui/Twips.h"
+#include "widgets/TabStrip.h"
+#include "widgets/Twips.h"
 
 #include <QApplication>
 #include <QFile>
@@ -84,19 +84,19 @@ void TestPlacement::store(const QStringList &values)
 
 QRect TestPlacement::openedPlacement()
 {
-    frmMain window(m_fixture->dialogs(), m_fixture->settings());
+    MainWindow window(m_fixture->dialogs(), m_fixture->settings());
     return window.geometry();
 }
 
 void TestPlacement::firstRunShowsTheWholeDesignCentred()
 {
-    frmMain &window = m_fixture->window();
+    MainWindow &window = m_fixture->window();
     QCOMPARE(window.geometry().center(), LargeScreen.center());
     window.show();
     // Every control of every page is within the window's central area, not cut by its edges.
     const QWidget *central = window.centralWidget();
     auto *tabs = m_fixture->find<TabStrip>(QStringLiteral("Tabs"));
-    for (int page = 0; page < frmMain::PageCount; ++page) {
+    for (int page = 0; page < MainWindow::PageCount; ++page) {
         tabs->select(page);
         const QWidget *frame = m_fixture->find<QWidget>(QStringLiteral("Page_%1").arg(page));
         for (const QWidget *control : frame->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {

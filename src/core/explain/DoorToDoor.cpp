@@ -1,0 +1,120 @@
+#include "DoorToDoor.h"
+
+#include "DataSetRanges.h"
+#include "ModelParameters.h"
+#include "StationDemands.h"
+#include "WholeNumbers.h"
+#include "program/RuntimeFiles.h"
+#include "scenario/ScenarioInputs.h"
+
+#include <algorithm>
+
+namespace DoorToDoor {
+
+using namespace rostrel::model;
+
+// The record's stations come in the order of the model's, so that one index serves both.
+static_assert(kStationCount == StationCount && indexOf(Station::ExitReview) == StationCount - 1);
+
+namespace {
+
+// The inputs are laid out as a data-file key, which the model reads into its scenario.
+KeyFieldValues keyOf(const ScenarioInputs &inputs)
+{
+    KeyFieldValues key{};
+    for (int i = 0; i < ScenarioInputs::StationCount; ++i)
+        key[i] = inputs.stationRuns[i] ? 1 : 0;
+    key[kFirstStaffField + indexOf(StaffType::Physician)] = inputs.physicians;
+    key[kFirstStaffField + indexOf(StaffType::Nurse)] = inputs.nurses;
+    key[kFirstStaffField + indexOf(StaffType::Other)] = inputs.otherStaff;
+    key[kRoomSeatsField] = inputs.roomSize;
+    key[kShiftsField] = inputs.shifts;
+    for (int i = 0; i < ScenarioInputs::PercentageCount; ++i)
+        key[kTurnedAwayField + i] = inputs.familyPercentages[i];
+    return key;
+}
+
+// A file that does not list the scenario cannot be the one its row was worked out from, say
+// after the data file was made anew from a copy of the parameters edited elsewhere.
+bool lists(const DataSetRanges &dataSet, const ScenarioInputs &inputs)
+{
+    const KeyFieldValues key = keyOf(inputs);
+    for (int field = 0; field < kKeyFieldCount; ++field) {
+        const std::vector<int> &values = dataSet.values[field];
+        if (std::find(values.begin(), values.end(), key[field]) == values.end())
+            return false;
+    }
+    return true;
+}
+
+double peoplePerHour(const ScenarioRecord &record)
+{
+    return record.peopleTreated.number.value_or(0) / 24.0;
+}
+
+} // namespace
+
+StationShares sharesOfVaccinatedFamilies(const ClinicParameters &parameters, const ScenarioInputs &inputs)
+{
+    const Scenario scenario = scenarioFromKey(keyOf(inputs));
+    const StationDemands demands = stationDemands(parameters, scenario);
+    // The model counts shares of arriving families; those vaccinated are the ones who stay.
+    const double staying = double(scenario.treatedHerePercent()) * double(kWholeShare) / 100.0;
+    StationShares shares{};
+    if (staying <= 0)
+        return shares;
+    for (Station station : kAllStations) {
+        const StationDemand &demand = demands[indexOf(station)];
+        double share = 0;
+        if (station == Station::Triage)
+            share = demand.isVisited() ? 1.0 : 0.0; // every family starts there, those who stay too
+        else if (station != Station::Referral)  // only families treated elsewhere go there
+            share = double(demand.visitShare) / staying;
+        shares[indexOf(station)] = share;
+    }
+    return shares;
+}
+
+std::optional<double> averageMinutes(const ScenarioRecord &record, const StationShares &shares)
+{
+    double minutes = 0;
+    for (int s = 0; s < StationCount; ++s) {
+        if (shares[s] <= 0)
+            continue;
+        const std::optional<double> &atStation = record.stations[s].minutes.number;
+        if (!atStation)
+            return std::nullopt;
+        minutes += shares[s] * *atStation;
+    }
+    return minutes;
+}
+
+Line line(const ScenarioRecord &record, const ScenarioInputs &inputs, const ModelParameters &parameters)
+{
+    const QString perHour =
+        QStringLiteral("%1 people an hour.").arg(WholeNumbers::withSeparators(peoplePerHour(record)));
+    const QString notShown = QStringLiteral("Door-to-door time not shown; ") + perHour;
+    if (record.peopleTreated.number.value_or(0) <= 0)
+        return {notShown,
+                QStringLiteral("Nobody is vaccinated in this scenario, so no family goes from door to door.")};
+    if (!parameters.clinic())
+        return {notShown, QStringLiteral("The door-to-door time needs the clinic model's parameter file beside the "
+                                         "data file, and it cannot be used: %1")
+                              .arg(parameters.problem())};
+    if (!lists(parameters.dataSet(), inputs))
+        return {notShown, QStringLiteral("%1 beside the data file does not list this scenario, so it is not the "
+                                         "file the data was worked out from.")
+                              .arg(RuntimeFiles::parameterFileName())};
+    const std::optional<double> minutes =
+        averageMinutes(record, sharesOfVaccinatedFamilies(*parameters.clinic(), inputs));
+    if (!minutes || *minutes <= 0)
+        return {notShown, QStringLiteral("A station that vaccinated families pass through has no average time.")};
+    return {QStringLiteral("Door to door: %1 minutes a vaccinated family; ").arg(WholeNumbers::withSeparators(*minutes))
+                + perHour,
+            QStringLiteral("The average time spent at each station (waiting plus being served), weighed by the "
+                           "share of vaccinated families that pass through it; the share who need form help comes "
+                           "from %1.")
+                .arg(RuntimeFiles::parameterFileName())};
+}
+
+} // namespace DoorToDoor

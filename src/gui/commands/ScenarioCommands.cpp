@@ -1,0 +1,187 @@
+#include "ScenarioCommands.h"
+
+#include "scenario/Scenario.h"
+#include "scenario/ScenarioFile.h"
+#include "scenario/ScenarioKey.h"
+#include "dialogs/Dialogs.h"
+#include "table/DataFileError.h"
+#include "table/OfferedScenario.h"
+#include "table/ResultsTable.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+// Both dialogs filter on *.RSC: a name typed without an extension gets it, or the saved file
+// would not be listed when the scenario is opened again.
+Dialogs::FileChoice scenarioFileChoice(const QString &title, const QString &description)
+{
+    return {title, description + QStringLiteral(" (*.RSC)|*.RSC"), QStringLiteral("RSC")};
+}
+
+QString fileNameOnly(const QString &path)
+{
+    // Cut at the last folder separator of the platform (and at "\" wherever it appears).
+    const qsizetype cut = std::max(path.lastIndexOf(QLatin1Char('\\')), path.lastIndexOf(QDir::separator()));
+    return path.mid(cut + 1);
+}
+
+// A folder, a device or a pipe named like a scenario is not read; a name starting with a dot
+// is no reason to refuse a file the user chose.
+bool isRegularFile(const QString &path)
+{
+    return QFileInfo(path).isFile();
+}
+
+// The scenario a new planner starts from: the first value of every input, as the lists show
+// them first. Read the way a data row's texts are, so it is a scenario the table has a row for.
+std::optional<ScenarioInputs> firstInputsOf(const ResultsTable &table)
+{
+    std::array<QByteArray, ScenarioKey::Length> texts;
+    ScenarioKey::FieldTexts fields;
+    for (int field = 0; field < ScenarioKey::Length; ++field) {
+        const QStringList *values = table.getInputValues(field + 1);
+        if (!values || values->isEmpty())
+            return std::nullopt;
+        texts[field] = values->constFirst().toLatin1();
+        fields[field] = texts[field];
+    }
+    const std::optional<ScenarioKey> key = ScenarioKey::fromBytes(ScenarioKey::fromFieldTexts(fields));
+    if (!key)
+        return std::nullopt;
+    return key->inputs();
+}
+
+} // namespace
+
+ScenarioCommands::ScenarioCommands(Scenario &scenario, Dialogs &dialogs)
+    : m_scenario(scenario)
+    , m_dialogs(dialogs)
+{
+}
+
+void ScenarioCommands::setTable(std::shared_ptr<const ResultsTable> table)
+{
+    m_table = std::move(table);
+}
+
+bool ScenarioCommands::maySetAside()
+{
+    if (!m_scenario.isModified())
+        return true;
+    const auto answer = m_dialogs.showMessage({QStringLiteral("Do you wish to save the change made to this scenario?"),
+                                               QStringLiteral("Save Changes?"), Dialogs::Icon::None,
+                                               Dialogs::Buttons::YesNoCancel});
+    switch (answer) {
+    case Dialogs::Answer::Yes: return save();
+    case Dialogs::Answer::No: return true;
+    case Dialogs::Answer::Cancel:
+    case Dialogs::Answer::Ok: break;
+    }
+    return false;
+}
+
+void ScenarioCommands::reset()
+{
+    const std::optional<ScenarioInputs> first = m_table ? firstInputsOf(*m_table) : std::nullopt;
+    // Without a table to say what a new scenario holds, the inputs on screen stay.
+    m_scenario.replace(first.value_or(m_scenario.inputs()), QString());
+}
+
+void ScenarioCommands::fileNew()
+{
+    if (!maySetAside())
+        return;
+    reset();
+    Q_EMIT scenarioReplaced();
+}
+
+void ScenarioCommands::fileOpen()
+{
+    if (!maySetAside())
+        return;
+    const QString path =
+        m_dialogs.getOpenFileName(scenarioFileChoice(QStringLiteral("Open"), QStringLiteral("Rostrel Scenarios")));
+    if (path.isEmpty() || !isRegularFile(path))
+        return;
+
+    // A key naming a value no list offers is refused whole: half a scenario is none.
+    const std::optional<ScenarioKey> key = m_table ? OfferedScenario::read(path, *m_table) : std::nullopt;
+    if (!key) {
+        refuseFile(path);
+        return;
+    }
+    m_scenario.replace(key->inputs(), path);
+    try {
+        // Reading the row now, not at the results page, tells at once of a data file that
+        // has changed since start-up.
+        m_table->getResultsFor(*key);
+    } catch (const DataFileError &error) {
+        // The scenario stands; the results page will report the row it cannot read.
+        m_dialogs.showMessage({error.message(), QString(), Dialogs::Icon::Warning, Dialogs::Buttons::Ok});
+    }
+    m_dialogs.beep();
+    Q_EMIT scenarioReplaced();
+}
+
+void ScenarioCommands::refuseFile(const QString &path)
+{
+    m_dialogs.showMessage({OfferedScenario::refusal(path) + QStringLiteral("\r\nFile could not be open."),
+                           QString(), Dialogs::Icon::None, Dialogs::Buttons::Ok});
+}
+
+void ScenarioCommands::fileSave()
+{
+    save();
+}
+
+void ScenarioCommands::fileSaveAs()
+{
+    saveAs();
+}
+
+bool ScenarioCommands::save()
+{
+    if (!m_scenario.isModified()) {
+        m_dialogs.showMessage({QStringLiteral("The scenario has not changed since last time.  No save is required."),
+                               QString(), Dialogs::Icon::None, Dialogs::Buttons::Ok});
+        return true;
+    }
+    if (m_scenario.path().isEmpty())
+        return saveAs();
+    if (!writeScenario(m_scenario.path()))
+        return false;
+    m_scenario.markSaved(m_scenario.path());
+    tellSaved();
+    return true;
+}
+
+bool ScenarioCommands::saveAs()
+{
+    const QString path =
+        m_dialogs.getSaveFileName(scenarioFileChoice(QStringLiteral("Save As"), QStringLiteral("Rostrel Scenario")));
+    // The scenario belongs to the new file only once that file holds it.
+    if (path.isEmpty() || !writeScenario(path))
+        return false;
+    m_scenario.markSaved(path);
+    tellSaved();
+    return true;
+}
+
+bool ScenarioCommands::writeScenario(const QString &path)
+{
+    const std::optional<ScenarioKey> key = ScenarioKey::fromInputs(m_scenario.inputs());
+    const QString failure = ScenarioFile::write(path, key ? key->toByteArray() : QByteArray());
+    if (failure.isEmpty())
+        return true;
+    m_dialogs.showMessage({QStringLiteral("The scenario could not be saved to the file %1: %2").arg(path, failure),
+                           QString(), Dialogs::Icon::Warning, Dialogs::Buttons::Ok});
+    return false;
+}
+
+void ScenarioCommands::tellSaved()
+{
+    m_dialogs.showMessage({QStringLiteral("The scenario was saved to the file: ") + fileNameOnly(m_scenario.path()),
+                           QString(), Dialogs::Icon::None, Dialogs::Buttons::Ok});
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <memory>
+
+class ResultsTable;
+class Dialogs;
+class Scenario;
+
+// New, Open, Save and Save As on the scenario, and the question about unsaved changes that
+// New, Open and closing the window ask first.
+class ScenarioCommands final : public QObject
+{
+    Q_OBJECT
+
+public:
+    ScenarioCommands(Scenario &scenario, Dialogs &dialogs);
+
+    // The table whose lists a scenario's inputs must come from.
+    void setTable(std::shared_ptr<const ResultsTable> table);
+
+    // Starts the scenario of the table's first values without asking.
+    void reset();
+    void fileNew();
+    void fileOpen();
+    void fileSave();
+    void fileSaveAs();
+    // Asks about unsaved changes; true when the scenario may be given up: it had no changes,
+    // the user did not want them, or they were saved.
+    bool maySetAside();
+
+Q_SIGNALS:
+    // Another scenario took the place of the one shown (New, or a file opened).
+    void scenarioReplaced();
+
+private:
+    bool save();
+    bool saveAs();
+    bool writeScenario(const QString &path);
+    void refuseFile(const QString &path);
+    void tellSaved();
+
+    Scenario &m_scenario;
+    Dialogs &m_dialogs;
+    std::shared_ptr<const ResultsTable> m_table;
+};

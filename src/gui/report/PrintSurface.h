@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QFont>
+#include <QPointF>
+#include <QRectF>
+#include <QString>
+
+// A page to print on, in device pixels, with a current position and a current font. Text
+// either ends the line (x back to 0, y down one line of the current font) or keeps the
+// position (x just behind the text). The report is written against this alone.
+class PrintSurface
+{
+public:
+    enum class Ending { EndLine, KeepPosition };
+
+    virtual ~PrintSurface() = default;
+
+    double currentX = 0;
+    double currentY = 0;
+
+    QString fontName() const { return m_font.family(); }
+    void setFontName(const QString &name) { m_font.setFamily(name); }
+    double fontSize() const { return m_font.pointSizeF(); }
+    void setFontSize(double points) { m_font.setPointSizeF(points); }
+    bool fontBold() const { return m_font.bold(); }
+    void setFontBold(bool bold) { m_font.setBold(bold); }
+
+    void print(const QString &text, Ending ending);
+    void line(QPointF from, QPointF to) { drawLine(from, to); }
+    void box(QPointF corner, QPointF oppositeCorner) { drawBox(corner, oppositeCorner); }
+    void paintPicture(const QString &resource, double x, double y, double width, double height)
+    {
+        drawPicture(resource, QRectF(x, y, width, height));
+    }
+
+    virtual double twipsPerPixelX() const = 0;
+    virtual double textWidth(const QString &text) const = 0;
+    virtual void newPage() = 0;
+    virtual void endDoc() = 0;
+
+protected:
+    const QFont &font() const { return m_font; }
+    virtual double lineHeight() const = 0;
+    virtual void drawText(QPointF topLeft, const QString &text) = 0;
+    virtual void drawLine(QPointF from, QPointF to) = 0;
+    virtual void drawBox(QPointF corner, QPointF oppositeCorner) = 0;
+    virtual void drawPicture(const QString &resource, const QRectF &target) = 0;
+
+private:
+    QFont m_font{QStringLiteral("Arial"), 10};
+};

@@ -1,0 +1,135 @@
+#include "ResultsPage.h"
+
+#include "ResultColumns.h"
+#include "ResultTableModel.h"
+#include "ResultTableView.h"
+#include "ResultsExplanation.h"
+#include "dialogs/Dialogs.h"
+#include "resulttables/ResultTables.h"
+#include "scenario/ScenarioKey.h"
+#include "table/DataFileError.h"
+#include "numbers/Numbers.h"
+#include "records/ScenarioRecord.h"
+#include "table/ResultsTable.h"
+#include "widgets/TabStrip.h"
+
+#include <QFrame>
+#include <QLabel>
+
+namespace {
+
+const QString NoFigure = QStringLiteral("0000");
+
+// A grid without a scenario's results shows only its captions, in the plain face; those of
+// the figure columns stay centred over where the figures go.
+ResultTable emptyTable(int table)
+{
+    ResultTable empty{ResultTables::title(table), {}, {}};
+    for (const QString &caption : ResultTables::headers(table)) {
+        const Qt::Alignment horizontal = empty.header.isEmpty() ? Qt::AlignLeft : Qt::AlignHCenter;
+        empty.header.append({caption, horizontal | Qt::AlignVCenter});
+    }
+    return empty;
+}
+
+void showTable(ResultTableView &view, ResultTable table)
+{
+    view.tableModel().setTable(std::move(table));
+    view.widenToContents();
+}
+
+} // namespace
+
+ResultsPage::ResultsPage(QFrame &page, Dialogs &dialogs)
+    : m_dialogs(dialogs)
+{
+    buildLayout(page);
+}
+
+void ResultsPage::setupResultGrids()
+{
+    for (int i = 0; i < GridCount; ++i) {
+        m_grids[i]->tableModel().setTable(emptyTable(i));
+        m_grids[i]->setDesignedWidths(ResultColumns::widths(i), ResultColumns::tableWidth(i));
+    }
+}
+
+bool ResultsPage::showResults(const ResultsTable &table, const ScenarioInputs &inputs)
+{
+    std::optional<ScenarioRecord> record;
+    QString failure;
+    try {
+        if (const std::optional<ScenarioKey> key = ScenarioKey::fromInputs(inputs))
+            record = table.getResultsFor(*key);
+        if (!record)
+            failure = QStringLiteral("Unable to find corresponding results in the table!");
+    } catch (const DataFileError &error) {
+        failure = error.message();
+    }
+
+    clearAll();
+    if (record) {
+        fillFromRecord(*record);
+        m_lblStaffPerShift[1]->setText(QString::number(inputs.staffPerShift()));
+        m_explanation->show(*record, inputs, table.filename());
+    } else {
+        // Another scenario's record must never be shown as if it belonged to this one.
+        m_dialogs.showMessage({failure, QString(), Dialogs::Icon::None, Dialogs::Buttons::Ok});
+    }
+    selectTab(0);
+    return record.has_value();
+}
+
+void ResultsPage::clearAll()
+{
+    for (int i = 0; i < GridCount; ++i)
+        showTable(*m_grids[i], emptyTable(i));
+    m_lblMaxPeople->setText(NoFigure);
+    for (QLabel *figure : m_lblStaffPerShift)
+        figure->setText(NoFigure);
+    m_explanation->clear();
+}
+
+void ResultsPage::fillFromRecord(const ScenarioRecord &record)
+{
+    std::array<ResultTable, ResultTables::Count> tables = ResultTables::of(record);
+    for (int i = 0; i < GridCount; ++i)
+        showTable(*m_grids[i], std::move(tables[i]));
+    m_lblMaxPeople->setText(Numbers::plainText(Numbers::roundHalfEven(record.peopleTreated.number.value_or(0))));
+    m_lblStaffPerShift[0]->setText(record.staffUsed.text);
+}
+
+int ResultsPage::selectedTab() const
+{
+    return m_reportTabs->selectedIndex();
+}
+
+void ResultsPage::selectTab(int index)
+{
+    m_reportTabs->select(index);
+}
+
+void ResultsPage::showFrame(int index)
+{
+    for (int i = 0; i < GridCount; ++i) {
+        if (i == index) {
+            m_frames[i]->show();
+            m_frames[i]->setGeometry(m_reportTabs->clientArea());
+        } else {
+            m_frames[i]->hide();
+        }
+    }
+}
+
+void ResultsPage::showSelectedFrame()
+{
+    for (QFrame *frame : m_frames)
+        frame->hide();
+    fitSelectedFrame();
+    m_frames[std::max(0, selectedTab())]->show();
+}
+
+void ResultsPage::fitSelectedFrame()
+{
+    m_frames[std::max(0, selectedTab())]->setGeometry(m_reportTabs->clientArea());
+}

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "resulttables/ResultTables.h"
+
+#include <QObject>
+#include <QString>
+
+#include <array>
+
+class ResultsTable;
+class Dialogs;
+class QFrame;
+class QLabel;
+class ResultTableView;
+class ResultsExplanation;
+class TabStrip;
+struct ScenarioInputs;
+struct ScenarioRecord;
+
+// The "See Results" page: three figures and six result tables behind the result tabs,
+// rebuilt from the data file's row for the current scenario at every showing.
+class ResultsPage final : public QObject
+{
+    Q_OBJECT
+
+public:
+    static constexpr int GridCount = ResultTables::Count;
+
+    ResultsPage(QFrame &page, Dialogs &dialogs);
+
+    void setupResultGrids();
+    // Looks the scenario up and fills the page; a scenario the table cannot give leaves the
+    // tables empty under their headers and the figures at "0000", and gives false.
+    bool showResults(const ResultsTable &table, const ScenarioInputs &inputs);
+
+    int selectedTab() const;
+    void selectTab(int index);
+    void showFrame(int index);
+    void showSelectedFrame();
+    void fitSelectedFrame();
+
+
+Q_SIGNALS:
+    void resultTabSelected(int index);
+
+private:
+    void buildLayout(QFrame &page);
+    void buildFiguresFrame(QFrame *frame);
+    void clearAll();
+    void fillFromRecord(const ScenarioRecord &record);
+
+    Dialogs &m_dialogs;
+    TabStrip *m_reportTabs = nullptr;
+    std::array<QFrame *, GridCount> m_frames{};
+    std::array<ResultTableView *, GridCount> m_grids{};
+    QLabel *m_lblMaxPeople = nullptr;
+    std::array<QLabel *, 2> m_lblStaffPerShift{};
+    ResultsExplanation *m_explanation = nullptr;
+};

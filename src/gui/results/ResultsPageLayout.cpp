@@ -1,0 +1,141 @@
+// The designed layout of the results page and its six result frames.
+#include "ResultTableView.h"
+#include "ResultsExplanation.h"
+#include "ResultsPage.h"
+#include "resulttables/ResultTables.h"
+#include "widgets/Colours.h"
+#include "widgets/PageBuilder.h"
+#include "widgets/TabStrip.h"
+#include "widgets/Twips.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QTabBar>
+
+#include <algorithm>
+
+namespace {
+
+struct ResultTab
+{
+    const char *caption;
+    const char *key;
+    const char *toolTip;
+};
+constexpr std::array<ResultTab, ResultsPage::GridCount> ResultTabs{{
+    {"People Treated", "out1", "Maximum number of people that can be treated in a 24-hour period."},
+    {"Staff Utilization", "out2", "Staff utilization (% of time busy)"},
+    {"Impact/Minus One", "out3", "Impact on the number of people treated by removing one staff per station shift"},
+    {"Impact/Plus One", "out4", "Impact on number of people treated by adding one staff per station shift"},
+    {"Average Time Spent", "out5", "Average time families spent at each station per shift"},
+    {"Others", "out6", "Other personnel"},
+}};
+
+struct GridPlace
+{
+    const char *titleName;
+    double titleLeft, titleTop, titleWidth, titleHeight;
+    double gridLeft, gridTop, gridHeight;
+};
+// T1 to T6; a screen reader names each grid by the title of its table.
+constexpr std::array<GridPlace, ResultsPage::GridCount> GridPlaces{{
+    {"Label28", 360, 1920, 6405, 285, 570, 2220, 3000}, // below the explanation of the figures
+    {"Label20_0", 480, 270, 6105, 345, 660, 720, 2870},
+    {"Label20_1", 540, 60, 6105, 615, 660, 720, 2865},
+    {"Label20_2", 540, 60, 6105, 615, 660, 720, 2865},
+    {"Label20_3", 540, 120, 6105, 615, 1410, 720, 2870},
+    {"Label20_4", 120, 0, 6105, 405, 840, 360, 4305},
+}};
+
+QString str(const char *text)
+{
+    return QString::fromLatin1(text);
+}
+
+} // namespace
+
+void ResultsPage::buildLayout(QFrame &page)
+{
+    PageBuilder on(&page);
+    on.band(QStringLiteral("Shape2"), page.palette().color(QPalette::Highlight), 60, 210, 7245, 45);
+    // The title sits on the rule, its opaque box interrupting it.
+    QLabel *title = on.label(QStringLiteral("Label_Results"), QStringLiteral("Results"), 3240, 30, 1185, 465);
+    PageBuilder::setFont(title, QStringLiteral("MS Sans Serif"), 12, true);
+    PageBuilder::setBackground(title, page.palette().color(QPalette::Window));
+    title->setAlignment(Qt::AlignCenter);
+
+    m_reportTabs = new TabStrip(&page);
+    m_reportTabs->setObjectName(QStringLiteral("ReportTabs"));
+    Twips::place(m_reportTabs, 0, 390, 8145, 5640);
+    for (const ResultTab &tab : ResultTabs)
+        m_reportTabs->addTab(str(tab.caption), str(tab.key), str(tab.toolTip));
+    connect(m_reportTabs, &TabStrip::tabSelected, this, &ResultsPage::resultTabSelected);
+    // Captions come out wider in the substitute face than in the design; the strip widens so
+    // that every tab shows rather than hiding some behind scroll arrows.
+    m_reportTabs->resize(std::max(m_reportTabs->width(), m_reportTabs->tabBar()->sizeHint().width() + 4),
+                         m_reportTabs->height());
+
+    for (int i = 0; i < GridCount; ++i) {
+        const GridPlace &place = GridPlaces[i];
+        m_frames[i] = new QFrame(&page);
+        m_frames[i]->setObjectName(QStringLiteral("results_%1").arg(i));
+        m_frames[i]->setFrameShape(QFrame::NoFrame);
+        m_frames[i]->raise();
+
+        PageBuilder inFrame(m_frames[i]);
+        const QString tableTitle = ResultTables::title(i);
+        QLabel *gridTitle = inFrame.label(str(place.titleName), tableTitle, place.titleLeft, place.titleTop,
+                                          place.titleWidth, place.titleHeight);
+        if (i == 1) {
+            PageBuilder::setFont(gridTitle, QStringLiteral("MS Sans Serif"), 13.5);
+        } else {
+            PageBuilder::setFont(gridTitle, QStringLiteral("MS Sans Serif"), 12, true);
+            gridTitle->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        }
+
+        m_grids[i] = new ResultTableView(QStringLiteral("T%1").arg(i + 1), tableTitle, m_frames[i]);
+        Twips::place(m_grids[i], place.gridLeft, place.gridTop, 6100, place.gridHeight);
+    }
+    buildFiguresFrame(m_frames[0]);
+
+    QLabel *warning = PageBuilder(m_frames[1]).label(
+        QStringLiteral("lblUtilizationWarn"),
+        QStringLiteral("NOTE: values in red indicate a high staff utilization (80% or above).  The staff in these "
+                       "positions will be working almost non-stop and will require frequent breaks."),
+        650, 3840, 5975, 475);
+    PageBuilder::setTextColour(warning, Colours::red());
+    m_explanation =
+        new ResultsExplanation(m_frames, {m_lblMaxPeople, m_lblStaffPerShift[0], m_lblStaffPerShift[1]}, this);
+}
+
+void ResultsPage::buildFiguresFrame(QFrame *frame)
+{
+    auto *figures = new QFrame(frame);
+    figures->setObjectName(QStringLiteral("Frame3"));
+    Twips::place(figures, 60, 120, 6795, 1065);
+    PageBuilder on(figures);
+
+    const auto caption = [&](const QString &text, double top, double width, double height, const QColor &colour) {
+        QLabel *label = on.label(QString(), text, top == 660 ? 60 : 2100, top, width, height);
+        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        PageBuilder::setBackground(label, colour);
+        return label;
+    };
+    const auto figure = [&](const QString &name, double top) {
+        QLabel *label = on.label(name, QStringLiteral("0000"), 5190, top, 1365, 315);
+        label->setFrameShape(QFrame::Box);
+        label->setAlignment(Qt::AlignCenter);
+        PageBuilder::setFont(label, QStringLiteral("MS Sans Serif"), 12, true);
+        return label;
+    };
+
+    // Each caption labels its figure, so that a screen reader names the number it reads out.
+    caption(QStringLiteral("Total number of staff available per shift: "), 60, 2925, 255, Colours::lightYellow())
+        ->setBuddy(m_lblStaffPerShift[1] = figure(QStringLiteral("lblStaffPerShift_1"), 0));
+    caption(QStringLiteral("Actual number of staff used per shift:"), 360, 2925, 255, Colours::lightYellow())
+        ->setBuddy(m_lblStaffPerShift[0] = figure(QStringLiteral("lblStaffPerShift_0"), 330));
+    caption(QStringLiteral("Maximum number of people that can be treated in a 24-hour period: "), 660, 5025, 315,
+            Colours::lightGreen())
+        ->setBuddy(m_lblMaxPeople = figure(QStringLiteral("lblMaxPeople"), 660));
+    on.band(QStringLiteral("Line_figures"), Qt::black, 5130, 60, 15, 990);
+}

@@ -1,0 +1,54 @@
+#include "Startup.h"
+
+#include "dialogs/Dialogs.h"
+#include "ProgressBarIndicator.h"
+#include "program/RuntimeFiles.h"
+#include "SplashWindow.h"
+#include "table/ResultsTable.h"
+#include "window/MainWindow.h"
+
+#include <QDir>
+#include <QProgressBar>
+
+#include <exception>
+
+namespace {
+
+// A missing file has always been announced without its path; the other refusals say which
+// file it is and what is wrong with it.
+void tellWhyThereIsNoTable(Dialogs &dialogs, const RuntimeError &error)
+{
+    const QString shown = error.number == ResultsTable::MissingFileError
+                              ? QStringLiteral("Error: Rostrel data file was not found!.")
+                              : error.description;
+    dialogs.showMessage({shown + QStringLiteral("\r\nInstallation may be incomplete!"), QStringLiteral("ERROR"),
+                         Dialogs::Icon::Critical, Dialogs::Buttons::Ok});
+}
+
+} // namespace
+
+std::unique_ptr<MainWindow> openMainWindow(Dialogs &dialogs, QSettings &settings, const QString &dataFolder)
+{
+    try {
+        SplashWindow splash;
+        splash.show();
+        splash.repaint();
+
+        ProgressBarIndicator progress(splash.pb());
+        const TableLoadResult loaded =
+            ResultsTable::load(QDir(dataFolder).filePath(RuntimeFiles::dataFileName()), &progress);
+        if (!loaded) {
+            tellWhyThereIsNoTable(dialogs, loaded.error());
+            return nullptr;
+        }
+
+        auto window = std::make_unique<MainWindow>(dialogs, settings);
+        window->setTable(loaded.table());
+        window->init();
+        splash.close();
+        window->show();
+        return window;
+    } catch (const std::exception &) {
+        return nullptr;
+    }
+}

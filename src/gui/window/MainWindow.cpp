@@ -1,0 +1,407 @@
+#include "MainWindow.h"
+
+#include "widgets/Colours.h"
+#include "widgets/PageBuilder.h"
+#include "widgets/StatusClock.h"
+#include "widgets/TabStrip.h"
+#include "widgets/Twips.h"
+#include "about/AboutDialog.h"
+#include "dialogs/Dialogs.h"
+#include "program/RuntimeFiles.h"
+#include "help/ContextHelp.h"
+#include "help/HelpCollection.h"
+#include "help/HelpFileSetting.h"
+#include "help/QtHelpViewer.h"
+#include "report/PrintCommands.h"
+#include "reportcontent/ReportContent.h"
+#include "results/ResultsPage.h"
+#include "entry/EntryPages.h"
+#include "scenario/Scenario.h"
+#include "commands/ScenarioCommands.h"
+#include "scenario/ScenarioKey.h"
+#include "table/ResultsTable.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QFrame>
+#include <QIcon>
+#include <QLabel>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QToolButton>
+
+namespace {
+
+struct PageTab
+{
+    const char *caption;
+    const char *key;
+    const char *toolTip;
+};
+
+constexpr std::array<PageTab, MainWindow::PageCount> PageTabs{{
+    {"Enter Personnel", "page1", "Enter staff resources scenario"},
+    {"Enter Activities", "page2", ""},
+    {"Enter % of Families", "page3", "Enter percentage of families"},
+    {"Scenario Summary", "page4", "Show total staff scenario entered"},
+    {"See Results", "page5", "Display results"},
+}};
+
+QString str(const char *text)
+{
+    return QString::fromUtf8(text);
+}
+
+} // namespace
+
+MainWindow::MainWindow(Dialogs &dialogs, QSettings &settings, QWidget *parent)
+    : QMainWindow(parent)
+    , m_dialogs(dialogs)
+    , m_settings(settings)
+{
+    setObjectName(QStringLiteral("frmMain"));
+    setWindowTitle(QStringLiteral("Tarnell/Wexmoor Rostrel Vodozerezor"));
+    setWindowIcon(QIcon(QStringLiteral(":/images/app-icon.svg")));
+    setBackgroundRole(QPalette::Midlight);
+
+    createActions();
+    createMenus();
+    createToolBar();
+    createStatusBar();
+    createCentralArea();
+    connectHelp();
+
+    restorePlacement();
+    QCoreApplication::processEvents();
+
+    for (QFrame *page : m_pages)
+        page->hide();
+    QCoreApplication::processEvents();
+    m_currentPage = 0;
+    m_pages[0]->show();
+    m_resultsPage->showSelectedFrame();
+    m_resultsPage->setupResultGrids();
+    setPrintEnabled(false);
+    applyHelpContext(HelpContexts::ofEntryPage(m_currentPage));
+    layoutToWindow();
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::createActions()
+{
+    const auto action = [this](const char *name, const char *caption) {
+        auto *created = new QAction(str(caption), this);
+        created->setObjectName(str(name));
+        return created;
+    };
+    m_mnuFileNew = action("mnuFileNew", "&New");
+    m_mnuFileNew->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+    m_mnuFileOpen = action("mnuFileOpen", "&Open...");
+    m_mnuFileOpen->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    m_mnuFileSave = action("mnuFileSave", "&Save");
+    m_mnuFileSave->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    m_mnuFileSaveAs = action("mnuFileSaveAs", "Save &As...");
+    m_mnuFileSaveAs->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    m_mnuFilePageSetup = action("mnuFilePageSetup", "Prin&ter Setup");
+    m_mnuFilePrint = action("mnuFilePrint", "&Print...");
+    m_mnuFilePrint->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    m_mnuFileExportPdf = action("mnuFileExportPdf", "&Export Report as PDF...");
+    m_mnuFileExit = action("mnuFileExit", "E&xit");
+    m_mnuFileExit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    m_mnuHelpContents = action("mnuHelpContents", "&Contents");
+    m_mnuHelpSearchForHelpOn = action("mnuHelpSearchForHelpOn", "&Search For Help On...");
+    m_mnuHelpSearchForHelpOn->setVisible(false);
+    m_mnuHelpAbout = action("mnuHelpAbout", "&About ");
+
+    connect(m_mnuFileExit, &QAction::triggered, this, &QWidget::close);
+
+    // The keys that turn pages in tabbed programs; taken here, before a focused list could
+    // read Ctrl+PgDn as a new staff count.
+    QAction *nextPage = action("actNextPage", "Next page");
+    nextPage->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::Key_PageDown)});
+    QAction *previousPage = action("actPreviousPage", "Previous page");
+    previousPage->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab),
+                                QKeySequence(Qt::CTRL | Qt::Key_PageUp)});
+    addActions({nextPage, previousPage});
+    connect(nextPage, &QAction::triggered, this, [this] { turnPage(1); });
+    connect(previousPage, &QAction::triggered, this, [this] { turnPage(-1); });
+}
+
+void MainWindow::createMenus()
+{
+    QMenu *file = menuBar()->addMenu(QStringLiteral("&File"));
+    file->setObjectName(QStringLiteral("mnuFile"));
+    file->addActions({m_mnuFileNew, m_mnuFileOpen});
+    file->addSeparator();
+    file->addActions({m_mnuFileSave, m_mnuFileSaveAs});
+    file->addSeparator();
+    file->addActions({m_mnuFilePageSetup, m_mnuFilePrint, m_mnuFileExportPdf});
+    file->addSeparator();
+    file->addAction(m_mnuFileExit);
+
+    // The Help menu stands at the right end of the menu bar.
+    auto *rightBar = new QMenuBar(menuBar());
+    QMenu *help = rightBar->addMenu(QStringLiteral("&Help"));
+    help->setObjectName(QStringLiteral("mnuHelp"));
+    help->addActions({m_mnuHelpContents, m_mnuHelpSearchForHelpOn});
+    help->addSeparator();
+    help->addAction(m_mnuHelpAbout);
+    menuBar()->setCornerWidget(rightBar, Qt::TopRightCorner);
+}
+
+void MainWindow::createToolBar()
+{
+    m_toolBar = addToolBar(QStringLiteral("Toolbar"));
+    m_toolBar->setObjectName(QStringLiteral("tbToolBar"));
+    m_toolBar->setMovable(false);
+    m_toolBar->setFloatable(false);
+    m_toolBar->setIconSize(QSize(32, 32));
+    m_toolBar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    m_toolBar->setFixedHeight(Twips::toPixels(870));
+
+    const auto placeholder = [this](double widthTwips) {
+        auto *gap = new QWidget(m_toolBar);
+        gap->setFixedWidth(Twips::toPixels(widthTwips));
+        m_toolBar->addWidget(gap);
+        return gap;
+    };
+    const auto button = [this](const char *key, const char *caption, const char *tip, const char *icon) {
+        auto *action = m_toolBar->addAction(QIcon(QStringLiteral(":/images/%1.svg").arg(str(icon))), str(caption));
+        action->setObjectName(QStringLiteral("tbToolBar_%1").arg(str(key)));
+        action->setData(str(key));
+        action->setToolTip(str(tip));
+        connect(action, &QAction::triggered, this, [this, action] { toolbarButtonClicked(action->data().toString()); });
+    };
+
+    QWidget *logoHolder = placeholder(1800);
+    auto *logo = new QLabel(logoHolder);
+    logo->setObjectName(QStringLiteral("Picture3"));
+    logo->setPixmap(QIcon(QStringLiteral(":/images/logo.svg")).pixmap(Twips::rect(0, 0, 1455, 795).size()));
+    Twips::place(logo, 60, 30, 1455, 795);
+    auto *rule = new QFrame(logoHolder);
+    rule->setObjectName(QStringLiteral("Picture1"));
+    rule->setFrameShape(QFrame::HLine);
+    Twips::place(rule, 30, 810, 1485, 30);
+
+    button("New", "New", "Enter a new scenario", "tb-new");
+    button("Open", "Open", "", "tb-open");
+    button("Save", "Save", "Save scenarion", "tb-save");
+    placeholder(400);
+    button("Print", "Print", "Print results", "tb-print");
+    placeholder(400);
+    button("Help", "Help", "Display help for this screen", "tb-help");
+    button("Contact", "Contact", "Display author's contact information", "tb-contact");
+    placeholder(400);
+    button("VersionInfo", "Version", "Version information", "tb-version");
+    placeholder(600);
+    button("Exit", "Exit", "", "tb-exit");
+
+    // New, Open, Save, Print and Exit are reached by the keys of their File menu twins; a
+    // second action with the same keys would make both of them dead.
+    toolButton(QStringLiteral("Help"))->setShortcut(QKeySequence(Qt::Key_F1));
+    toolButton(QStringLiteral("Contact"))->setShortcut(QKeySequence(Qt::ALT | Qt::Key_C));
+    toolButton(QStringLiteral("VersionInfo"))->setShortcut(QKeySequence(Qt::ALT | Qt::Key_V));
+}
+
+void MainWindow::createStatusBar()
+{
+    QStatusBar *bar = statusBar();
+    bar->setObjectName(QStringLiteral("sbStatusBar"));
+    bar->setSizeGripEnabled(false);
+    bar->setFixedHeight(Twips::toPixels(270));
+    m_statusText = new QLabel(QStringLiteral("Status"), bar);
+    m_statusText->setObjectName(QStringLiteral("sbStatusBar_1"));
+    m_statusText->setMinimumWidth(Twips::toPixels(1440));
+    bar->addWidget(m_statusText, 1);
+    auto *clock = new StatusClock(bar);
+    bar->addPermanentWidget(clock->datePanel());
+    bar->addPermanentWidget(clock->timePanel());
+}
+
+void MainWindow::createCentralArea()
+{
+    // Designed positions are measured from the top of the client area, where the toolbar
+    // starts; the central widget begins under the toolbar.
+    m_central = new QWidget(this);
+    m_central->setObjectName(QStringLiteral("centralArea"));
+    setCentralWidget(m_central);
+    const double top = -870;
+
+    PageBuilder on(m_central);
+    m_shapes[0] = on.band(QStringLiteral("Shape_0"), Colours::lightBlue(), -30, 840 + top, 9195, 405);
+    m_shapes[0]->setFrameShape(QFrame::Box);
+    m_shapes[1] = on.band(QStringLiteral("Shape_1"), Colours::lightBlue(), -540, 900 + top, 1935, 6615);
+
+    m_decorImage = new QLabel(m_central);
+    m_decorImage->setObjectName(QStringLiteral("DecorImage"));
+    m_decorImage->setPixmap(QIcon(QStringLiteral(":/images/decor.svg")).pixmap(Twips::rect(0, 0, 1365, 5595).size()));
+    Twips::place(m_decorImage, 0, 960 + top, 1365, 5595);
+
+    m_tabs = new TabStrip(m_central);
+    m_tabs->setObjectName(QStringLiteral("Tabs"));
+    m_tabs->setFont(QFont(QStringLiteral("Tahoma"), 9.75));
+    for (const PageTab &tab : PageTabs)
+        m_tabs->addTab(str(tab.caption), str(tab.key), str(tab.toolTip));
+    connect(m_tabs, &TabStrip::tabSelected, this, &MainWindow::pageSwitch);
+
+    for (int i = 0; i < PageCount; ++i) {
+        m_pages[i] = new QFrame(m_central);
+        m_pages[i]->setObjectName(QStringLiteral("Page_%1").arg(i));
+        m_pages[i]->setFrameShape(QFrame::NoFrame);
+    }
+    m_scenario = std::make_unique<Scenario>();
+    m_entryPages = std::make_unique<EntryPages>(std::array<QFrame *, 4>{m_pages[0], m_pages[1], m_pages[2], m_pages[3]},
+                                                *m_scenario);
+    // Every selection belongs to the key of the row shown: after any change the results on
+    // the page are another scenario's, and the report would pair them with the new inputs.
+    for (const auto changed : {&EntryPages::resourceSelectionChanged, &EntryPages::percentageSelectionChanged})
+        connect(m_entryPages.get(), changed, this, [this] { setPrintEnabled(false); });
+
+    m_resultsPage = std::make_unique<ResultsPage>(*m_pages[ResultsPageIndex], m_dialogs);
+    connect(m_resultsPage.get(), &ResultsPage::resultTabSelected, this, &MainWindow::resultTabSwitch);
+
+    m_btnNext = new QToolButton(m_central);
+    m_btnNext->setObjectName(QStringLiteral("btnNext"));
+    m_btnNext->setIcon(QIcon(QStringLiteral(":/images/btn-next.svg")));
+    m_btnNext->setIconSize(QSize(28, 28));
+    m_btnNext->setText(QStringLiteral("Next Page"));
+    m_btnNext->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    // The button is narrow: a smaller face keeps its caption whole.
+    PageBuilder::setFont(m_btnNext, QStringLiteral("MS Sans Serif"), 7);
+    Twips::place(m_btnNext, 8220, 5280 + top, 735, 885);
+    connect(m_btnNext, &QToolButton::clicked, this, &MainWindow::nextPage);
+
+    m_btnHint = new QToolButton(m_central);
+    m_btnHint->setObjectName(QStringLiteral("btnHint"));
+    m_btnHint->setIcon(QIcon(QStringLiteral(":/images/btn-hint.svg")));
+    m_btnHint->setIconSize(QSize(28, 28));
+    m_btnHint->setToolTip(QStringLiteral("Click this button for additional hint"));
+    m_btnHint->setAccessibleName(QStringLiteral("Hint"));
+    Twips::place(m_btnHint, 8580, 2400 + top, 615, 585);
+
+    m_scenarioCommands = std::make_unique<ScenarioCommands>(*m_scenario, m_dialogs);
+    connect(m_mnuFileNew, &QAction::triggered, m_scenarioCommands.get(), &ScenarioCommands::fileNew);
+    connect(m_mnuFileOpen, &QAction::triggered, m_scenarioCommands.get(), &ScenarioCommands::fileOpen);
+    connect(m_mnuFileSave, &QAction::triggered, m_scenarioCommands.get(), &ScenarioCommands::fileSave);
+    connect(m_mnuFileSaveAs, &QAction::triggered, m_scenarioCommands.get(), &ScenarioCommands::fileSaveAs);
+    connect(m_scenarioCommands.get(), &ScenarioCommands::scenarioReplaced, this, [this] {
+        showVersionNote();
+        setPrintEnabled(false);
+        selectFirstTabs();
+    });
+    connect(m_scenario.get(), &Scenario::pathChanged, this, &MainWindow::showVersionNote);
+
+    m_printCommands = std::make_unique<PrintCommands>(m_dialogs, [this] { return reportContent(); });
+    connect(m_mnuFilePageSetup, &QAction::triggered, m_printCommands.get(), &PrintCommands::printerSetup);
+    connect(m_mnuFilePrint, &QAction::triggered, m_printCommands.get(), &PrintCommands::print);
+    connect(m_mnuFileExportPdf, &QAction::triggered, m_printCommands.get(), &PrintCommands::exportPdf);
+
+    // Front to back: the buttons, the pages, the tab strip, the picture, the two bands.
+    for (QFrame *shape : m_shapes)
+        shape->lower();
+    m_decorImage->raise();
+    m_tabs->raise();
+    for (QFrame *page : m_pages)
+        page->raise();
+    m_btnNext->raise();
+    m_btnHint->raise();
+    // Keyboard order follows the screen: the page, then the Hint button above Next Page.
+    setTabOrder(m_btnHint, m_btnNext);
+}
+
+void MainWindow::connectHelp()
+{
+    const QString helpFolder =
+        RuntimeFiles::folderOf(HelpCollection::fileName(), QCoreApplication::applicationDirPath());
+    m_helpViewer = std::make_unique<QtHelpViewer>(this, helpFolder);
+    m_contextHelp =
+        std::make_unique<ContextHelp>(this, m_dialogs, *m_helpViewer, HelpFileSetting::read(m_settings, helpFolder));
+    connect(m_btnHint, &QToolButton::clicked, this,
+            [this] { m_contextHelp->hintButton(m_helpContext); });
+    connect(m_mnuHelpContents, &QAction::triggered, this, [this] { m_contextHelp->contents(); });
+    connect(m_mnuHelpSearchForHelpOn, &QAction::triggered, this, [this] { m_contextHelp->search(); });
+    connect(m_mnuHelpAbout, &QAction::triggered, this, [this] { AboutDialog::showCentred(this, m_dialogs, m_registry); });
+}
+
+int MainWindow::toolbarHeight() const
+{
+    return m_toolBar->height();
+}
+
+QAction *MainWindow::toolButton(const QString &key) const
+{
+    return m_toolBar->findChild<QAction *>(QStringLiteral("tbToolBar_%1").arg(key));
+}
+
+void MainWindow::setTable(std::shared_ptr<ResultsTable> table)
+{
+    m_table = std::move(table);
+    m_scenarioCommands->setTable(m_table);
+}
+
+void MainWindow::init()
+{
+    m_entryPages->fill(*m_table);
+    m_entryPages->selectDefaults();
+    m_scenarioCommands->reset();
+    showVersionNote();
+    setPrintEnabled(false);
+}
+
+void MainWindow::showVersionNote()
+{
+    m_statusText->setText(QStringLiteral("Rostrel Vodozerezor (Please note: version 1.0 is still available)"));
+}
+
+void MainWindow::setPrintEnabled(bool enabled)
+{
+    toolButton(QStringLiteral("Print"))->setEnabled(enabled);
+    m_mnuFilePrint->setEnabled(enabled);
+    m_mnuFileExportPdf->setEnabled(enabled);
+}
+
+ReportContent MainWindow::reportContent() const
+{
+    const ScenarioInputs &inputs = m_scenario->inputs();
+    const std::optional<ScenarioKey> key = ScenarioKey::fromInputs(inputs);
+    std::optional<ScenarioRecord> record;
+    if (m_table && key)
+        record = m_table->getResultsFor(*key);
+    return ReportContent::of(m_scenario->path(), inputs, record);
+}
+
+void MainWindow::selectFirstTabs()
+{
+    m_tabs->select(0);
+    m_resultsPage->selectTab(0);
+}
+
+bool MainWindow::showResults()
+{
+    if (!m_table)
+        return false;
+    return m_resultsPage->showResults(*m_table, m_scenario->inputs());
+}
+
+void MainWindow::toolbarButtonClicked(const QString &key)
+{
+    if (key == QLatin1String("New"))
+        m_scenarioCommands->fileNew();
+    else if (key == QLatin1String("Save"))
+        m_scenarioCommands->fileSave();
+    else if (key == QLatin1String("Open"))
+        m_scenarioCommands->fileOpen();
+    else if (key == QLatin1String("Print"))
+        m_mnuFilePrint->trigger();
+    else if (key == QLatin1String("Exit"))
+        close();
+    else if (key == QLatin1String("Contact"))
+        m_contextHelp->contactButton();
+    else if (key == QLatin1String("Help"))
+        m_contextHelp->helpButton(m_helpContext);
+    else if (key == QLatin1String("VersionInfo"))
+        m_contextHelp->versionButton(m_helpContext);
+}
+

@@ -1,0 +1,127 @@
+#pragma once
+
+#include "help/HelpContext.h"
+#include "about/IniRegistryReader.h"
+
+#include <QMainWindow>
+
+#include <array>
+#include <memory>
+
+class ResultsTable;
+class Dialogs;
+class QAction;
+class QFrame;
+class QLabel;
+class QToolButton;
+class QSettings;
+class QToolBar;
+class TabStrip;
+class EntryPages;
+class ResultsPage;
+class Scenario;
+class ScenarioCommands;
+class PrintCommands;
+class ContextHelp;
+class QtHelpViewer;
+struct ReportContent;
+
+// The one working window: toolbar, menus, the five pages behind the tab strip, the Next Page
+// and hint buttons, and the status bar. The pages' contents live in their own classes; this
+// class switches between them and connects the pages and the file commands to the scenario.
+class MainWindow final : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    static constexpr int PageCount = 5;
+    static constexpr int ResultsPageIndex = 4;
+
+    // Runs the window's load: the window is laid out but has no table and stays hidden.
+    MainWindow(Dialogs &dialogs, QSettings &settings, QWidget *parent = nullptr);
+    ~MainWindow() override;
+
+    void setTable(std::shared_ptr<ResultsTable> table);
+    ResultsTable *table() const { return m_table.get(); }
+    // Fills the entry lists from the table and resets the scenario.
+    void init();
+
+    Scenario &scenario() const { return *m_scenario; }
+    // True when the page shows the results of the scenario selected.
+    bool showResults();
+
+    void toolbarButtonClicked(const QString &key);
+    ReportContent reportContent() const;
+    PrintCommands &printCommands() const { return *m_printCommands; }
+    int currentPage() const { return m_currentPage; }
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void createActions();
+    void createMenus();
+    void createToolBar();
+    void createStatusBar();
+    void createCentralArea();
+    void connectHelp();
+    void restorePlacement();
+    // The first run's inner size: the whole designed client area.
+    QSize designedSize() const;
+    void storePlacement();
+    void layoutToWindow();
+    void showVersionNote();
+    void setPrintEnabled(bool enabled);
+    // After New and Open: the first page, and the first result tab for when the results are shown.
+    void selectFirstTabs();
+
+    void pageSwitch(int selected);
+    void resultTabSwitch(int selected);
+    void nextPage();
+    // Selects the page `step` tabs on, round from the last page to the first and back.
+    void turnPage(int step);
+    void applyHelpContext(HelpContext context);
+    QAction *toolButton(const QString &key) const;
+    // Pixel offset of the form's client area (where the toolbar starts) to the central area.
+    int toolbarHeight() const;
+
+    Dialogs &m_dialogs;
+    QSettings &m_settings;
+    std::shared_ptr<ResultsTable> m_table;
+    HelpContext m_helpContext = HelpContext::EnterPersonnel;
+    int m_currentPage = 0;
+
+    QToolBar *m_toolBar = nullptr;
+    QWidget *m_central = nullptr;
+    TabStrip *m_tabs = nullptr;
+    std::array<QFrame *, PageCount> m_pages{};
+    QToolButton *m_btnNext = nullptr;
+    QToolButton *m_btnHint = nullptr;
+    QLabel *m_decorImage = nullptr;
+    std::array<QFrame *, 2> m_shapes{};
+    QLabel *m_statusText = nullptr;
+
+    QAction *m_mnuFileNew = nullptr;
+    QAction *m_mnuFileOpen = nullptr;
+    QAction *m_mnuFileSave = nullptr;
+    QAction *m_mnuFileSaveAs = nullptr;
+    QAction *m_mnuFilePageSetup = nullptr;
+    QAction *m_mnuFilePrint = nullptr;
+    QAction *m_mnuFileExportPdf = nullptr;
+    QAction *m_mnuFileExit = nullptr;
+    QAction *m_mnuHelpContents = nullptr;
+    QAction *m_mnuHelpSearchForHelpOn = nullptr;
+    QAction *m_mnuHelpAbout = nullptr;
+
+    // The pages and the commands work on the scenario, so it outlives them.
+    std::unique_ptr<Scenario> m_scenario;
+    std::unique_ptr<EntryPages> m_entryPages;
+    std::unique_ptr<ResultsPage> m_resultsPage;
+    std::unique_ptr<ScenarioCommands> m_scenarioCommands;
+    std::unique_ptr<PrintCommands> m_printCommands;
+    IniRegistryReader m_registry;
+    // The viewer outlives the operations that use it.
+    std::unique_ptr<QtHelpViewer> m_helpViewer;
+    std::unique_ptr<ContextHelp> m_contextHelp;
+};

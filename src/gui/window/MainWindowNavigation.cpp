@@ -1,0 +1,142 @@
+// Where the window puts its pages: placement, layout on resizing, switching pages and result
+// tabs, and closing.
+#include "MainWindow.h"
+
+#include "PlacementSettings.h"
+#include "WindowPlacement.h"
+#include "widgets/TabStrip.h"
+#include "widgets/Twips.h"
+#include "results/ResultsPage.h"
+#include "commands/ScenarioCommands.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QScreen>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QToolButton>
+
+void MainWindow::restorePlacement()
+{
+    // A placement stored on another desktop (a larger monitor, one since unplugged) is
+    // brought wholly onto the screen it overlaps most; one on no screen counts as none.
+    QList<QRect> screenAreas;
+    for (const QScreen *screen : QGuiApplication::screens())
+        screenAreas << screen->availableGeometry();
+    const std::optional<QRect> stored = PlacementSettings(m_settings).load();
+    const std::optional<QRect> storedArea = stored ? WindowPlacement::areaOf(*stored, screenAreas) : std::nullopt;
+    QRect placement;
+    if (storedArea) {
+        placement = WindowPlacement::fitInto(*stored, *storedArea);
+    } else {
+        const QScreen *primary = QGuiApplication::primaryScreen();
+        placement = WindowPlacement::centredIn(designedSize(),
+                                               primary ? primary->availableGeometry() : QRect(QPoint(), designedSize()));
+    }
+    move(placement.topLeft());
+    resize(placement.size());
+}
+
+QSize MainWindow::designedSize() const
+{
+    // The designed client area holds a toolbar and a status bar of the designed heights;
+    // this platform's bars, and the menu bar above the client area, take what they need.
+    const int designedBars = Twips::toPixels(870) + Twips::toPixels(270);
+    const int bars = menuBar()->sizeHint().height() + m_toolBar->sizeHint().height() + statusBar()->sizeHint().height();
+    return {Twips::toPixels(15240), Twips::toPixels(7710) - designedBars + bars};
+}
+
+void MainWindow::storePlacement()
+{
+    PlacementSettings(m_settings).store(QRect(frameGeometry().topLeft(), frameGeometry().size()));
+}
+
+void MainWindow::layoutToWindow()
+{
+    const int innerWidth = width();
+    const int innerHeight = height() - menuBar()->height();
+    m_tabs->setGeometry(m_decorImage->width(), m_decorImage->y(), innerWidth - m_decorImage->width(),
+                        innerHeight - statusBar()->height() - toolbarHeight() + Twips::toPixels(10));
+    m_pages[m_currentPage]->setGeometry(m_tabs->clientArea());
+    m_resultsPage->fitSelectedFrame();
+    m_shapes[0]->resize(innerWidth + Twips::toPixels(100), m_shapes[0]->height());
+    m_shapes[1]->resize(m_shapes[1]->width(), innerHeight);
+}
+
+void MainWindow::resizeEvent(QResizeEvent *event)
+{
+    QMainWindow::resizeEvent(event);
+    if (isMinimized())
+        return;
+    layoutToWindow();
+}
+
+void MainWindow::pageSwitch(int selected)
+{
+    for (int i = 0; i < PageCount; ++i) {
+        if (i != selected) {
+            m_pages[i]->hide();
+            continue;
+        }
+        if (i == ResultsPageIndex)
+            setPrintEnabled(showResults());
+        m_pages[i]->show();
+        m_pages[i]->setGeometry(m_tabs->clientArea());
+        applyHelpContext(i == ResultsPageIndex ? HelpContexts::ofResultTab(m_resultsPage->selectedTab())
+                                               : HelpContexts::ofEntryPage(i));
+        m_currentPage = i;
+    }
+    m_btnNext->setVisible(m_tabs->selectedIndex() != m_tabs->count() - 1);
+}
+
+void MainWindow::resultTabSwitch(int selected)
+{
+    m_resultsPage->showFrame(selected);
+    // A result tab chosen while another page is on screen (New and Open choose the first)
+    // must not take the help of the page shown.
+    if (m_tabs->selectedIndex() == ResultsPageIndex)
+        applyHelpContext(HelpContexts::ofResultTab(selected));
+}
+
+void MainWindow::nextPage()
+{
+    const int selected = m_tabs->selectedIndex();
+    if (selected < m_tabs->count() - 1)
+        m_tabs->select(selected + 1);
+    else
+        m_btnNext->hide();
+}
+
+void MainWindow::turnPage(int step)
+{
+    const int count = m_tabs->count();
+    m_tabs->select((m_tabs->selectedIndex() + step + count) % count);
+}
+
+void MainWindow::applyHelpContext(HelpContext context)
+{
+    m_helpContext = context;
+    m_btnHint->setVisible(HelpContexts::topicsOf(context).hint.has_value());
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    if (!m_scenarioCommands->maySetAside()) {
+        event->ignore();
+        return;
+    }
+    // Other windows of the program close with this one, the most recently opened first.
+    const QList<QWidget *> windows = QApplication::topLevelWidgets();
+    for (auto it = windows.crbegin(); it != windows.crend(); ++it) {
+        if (*it != this && (*it)->isVisible())
+            (*it)->close();
+    }
+    if (!isMinimized())
+        storePlacement();
+    QMainWindow::closeEvent(event);
+}

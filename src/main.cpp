@@ -1,0 +1,114 @@
+#include "startup/BatchReport.h"
+#include "program/CommandLine.h"
+#include "startup/FontSubstitutions.h"
+#include "startup/Startup.h"
+#include "dialogs/QtDialogs.h"
+#include "program/RuntimeFiles.h"
+#include "program/Version.h"
+#include "window/MainWindow.h"
+
+#include <QApplication>
+#include <QSettings>
+
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+void identify(QCoreApplication &app)
+{
+    app.setOrganizationName(QStringLiteral("Rostrel Vodozerezor"));
+    app.setApplicationName(QStringLiteral("Rostrel Vodozerezor"));
+    app.setApplicationVersion(Version::full());
+}
+
+QStringList argumentsOf(int argc, char *argv[])
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    return arguments;
+}
+
+QString dataFolder()
+{
+    return RuntimeFiles::folderOf(RuntimeFiles::dataFileName(), QCoreApplication::applicationDirPath());
+}
+
+// Help, version and usage errors need nothing but text, so no GUI application is made.
+int printText(int argc, char *argv[], const CommandLine &command)
+{
+    QCoreApplication app(argc, argv);
+    identify(app);
+    switch (command.mode) {
+    case CommandLine::Mode::Help:
+        std::fputs(qPrintable(CommandLine::usage()), stdout);
+        return 0;
+    case CommandLine::Mode::Version:
+        std::printf("rostrel %s\n", qPrintable(QCoreApplication::applicationVersion()));
+        return 0;
+    default:
+        std::fprintf(stderr, "rostrel: %s\n\n%s", qPrintable(command.error), qPrintable(CommandLine::usage()));
+        return 2;
+    }
+}
+
+// The caller of a report reads one line on failure and nothing on success; Qt's notes about the
+// session it runs in (such as a missing runtime folder) would only be in the way. Errors pass.
+void keepErrorsOnly(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type == QtCriticalMsg || type == QtFatalMsg)
+        std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
+}
+
+// The report needs fonts and a PDF writer, which need a GUI application; the offscreen
+// platform gives it one on a machine without a display, whatever the environment says.
+int writeReport(int argc, char *argv[], const CommandLine &command)
+{
+    qInstallMessageHandler(keepErrorsOnly);
+    std::vector<char *> arguments(argv, argv + argc);
+    char platformOption[] = "-platform";
+    char offscreen[] = "offscreen";
+    arguments.insert(arguments.begin() + 1, {platformOption, offscreen});
+    int count = int(arguments.size());
+    QApplication app(count, arguments.data());
+    identify(app);
+    FontSubstitutions::install();
+
+    const QString failure = writeBatchReport(command.scenarioFile, command.pdfFile, dataFolder());
+    if (failure.isEmpty())
+        return 0;
+    std::fprintf(stderr, "rostrel: %s\n", qPrintable(failure));
+    return 1;
+}
+
+int openWindow(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    identify(app);
+    // Lets the desktop match the window to the installed menu entry and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral(ROSTREL_APP_ID));
+    FontSubstitutions::install();
+
+    QSettings settings;
+    QtDialogs dialogs;
+    const std::unique_ptr<MainWindow> window = openMainWindow(dialogs, settings, dataFolder());
+    if (!window)
+        return 1;
+    return QApplication::exec();
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    const CommandLine command = CommandLine::parse(argumentsOf(argc, argv));
+    switch (command.mode) {
+    case CommandLine::Mode::Window:
+        return openWindow(argc, argv);
+    case CommandLine::Mode::Report:
+        return writeReport(argc, argv, command);
+    default:
+        return printText(argc, argv, command);
+    }
+}
