@@ -1,0 +1,43 @@
+#include "CsvDocument.h"
+
+namespace {
+
+const QByteArray LineEnd("\r\n");
+
+QByteArray field(const QString &text)
+{
+    const QByteArray utf8 = text.toUtf8();
+    const bool plain = !utf8.contains(',') && !utf8.contains('"') && !utf8.contains('\r') && !utf8.contains('\n');
+    if (plain)
+        return utf8;
+    QByteArray quoted = utf8;
+    return '"' + quoted.replace('"', "\"\"") + '"';
+}
+
+} // namespace
+
+CsvDocument::CsvDocument()
+    // Without the mark, spreadsheet programs on Windows read the file in the local code page
+    // and garble any letter outside ASCII, such as those of a folder's name.
+    : m_bytes("\xEF\xBB\xBF")
+{
+}
+
+void CsvDocument::addRecord(const QStringList &fields)
+{
+    // A record of one empty field would otherwise be an empty line, which is kept for
+    // separating blocks.
+    if (fields.isEmpty() || (fields.size() == 1 && fields.first().isEmpty())) {
+        m_bytes += "\"\"" + LineEnd;
+        return;
+    }
+    QByteArrayList encoded;
+    for (const QString &text : fields)
+        encoded.append(field(text));
+    m_bytes += encoded.join(',') + LineEnd;
+}
+
+void CsvDocument::addBlankLine()
+{
+    m_bytes += LineEnd;
+}
