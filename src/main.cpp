@@ -75,10 +75,11 @@ int writeReport(int argc, char *argv[], const CommandLine &command)
     identify(app);
     FontSubstitutions::install();
 
-    const QString failure = writeBatchReport(command.scenarioFile, command.pdfFile, dataFolder());
+    const QString failure = writeBatchReport(command.scenarioFile, {command.pdfFile, command.csvFile}, dataFolder());
     if (failure.isEmpty())
         return 0;
-    std::fprintf(stderr, "rostrel: %s\n", qPrintable(failure));
+    for (const QString &line : failure.split(QLatin1Char('\n')))
+        std::fprintf(stderr, "rostrel: %s\n", qPrintable(line));
     return 1;
 }
 

@@ -1,9 +1,12 @@
+#include "CsvReading.h"
 #include "DataFileWriter.h"
 #include "ScratchDisk.h"
 #include "startup/BatchReport.h"
 #include "startup/FontSubstitutions.h"
+#include "records/ScenarioRecord.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -15,6 +18,7 @@
 namespace {
 
 const QByteArray ScenarioKey("YYYYYYYYY#*%R\"%\"4*\r\n");
+const DataFileWriter::Row TheRow = DataFileWriter::Row().result(18, "4321").result(53, "r53 busy");
 
 QString pdfText(const QString &pdf)
 {
@@ -43,9 +47,15 @@ private Q_SLOTS:
     void refusesOutputThatWouldDestroySomething();
     void fullDiskKeepsTheOldReport();
     void dataFileWithoutRowsIsBlamed();
+    void writesTheCsvAloneOrWithThePdf();
+    void eachFailedOutputIsNamed_data();
+    void eachFailedOutputIsNamed();
 
 private:
-    QString report(const QString &pdf) { return writeBatchReport(m_scenario, pdf, m_folder->path()); }
+    QString report(const QString &pdf, const QString &csv = QString())
+    {
+        return writeBatchReport(m_scenario, {pdf, csv}, m_folder->path());
+    }
 
     std::unique_ptr<QTemporaryDir> m_folder;
     QString m_scenario;
@@ -54,8 +64,7 @@ private:
 void TestBatchReport::init()
 {
     m_folder = std::make_unique<QTemporaryDir>();
-    const DataFileWriter::Row row = DataFileWriter::Row().result(18, "4321").result(53, "r53 busy");
-    DataFileWriter::write(*m_folder, QStringLiteral("Rostrel.csv"), DataFileWriter::crlf({row.line()}));
+    DataFileWriter::write(*m_folder, QStringLiteral("Rostrel.csv"), DataFileWriter::crlf({TheRow.line()}));
     m_scenario = DataFileWriter::write(*m_folder, QStringLiteral("plan.RSC"), ScenarioKey);
 }
 
@@ -127,6 +136,67 @@ void TestBatchReport::dataFileWithoutRowsIsBlamed()
     const QString pdf = m_folder->filePath(QStringLiteral("plan.pdf"));
     QCOMPARE(report(pdf), QStringLiteral("The data file %1 holds no scenario rows.").arg(data));
     QVERIFY(!QFileInfo::exists(pdf));
+}
+
+void TestBatchReport::writesTheCsvAloneOrWithThePdf()
+{
+    const QString alone = m_folder->filePath(QStringLiteral("alone.csv"));
+    QCOMPARE(writeBatchReport(m_scenario, {QString(), alone}, m_folder->path()), QString());
+    const std::optional<QList<CsvReading::Block>> blocks = CsvReading::blocks(DataFileWriter::read(alone));
+    QVERIFY(blocks && !blocks->isEmpty());
+    QCOMPARE(blocks->mid(1),
+             CsvReading::blocksOf(ResultTables::of(ScenarioRecord::fromFields(TheRow.line().split(',')))));
+    QVERIFY(!QFileInfo::exists(m_folder->filePath(QStringLiteral("alone.pdf"))));
+
+    const QString pdf = m_folder->filePath(QStringLiteral("both.pdf"));
+    const QString csv = m_folder->filePath(QStringLiteral("both.csv"));
+    QCOMPARE(writeBatchReport(m_scenario, {pdf, csv}, m_folder->path()), QString());
+    QVERIFY(pdfText(pdf).contains(QStringLiteral("r53 busy")));
+    QCOMPARE(DataFileWriter::read(csv), DataFileWriter::read(alone));
+}
+
+void TestBatchReport::eachFailedOutputIsNamed_data()
+{
+    QTest::addColumn<QString>("pdfName");
+    QTest::addColumn<QString>("csvName");
+    QTest::addColumn<QStringList>("failureStarts"); // one per line of the failure
+    QTest::addColumn<QStringList>("failedNames");   // the file each line is about
+    QTest::addColumn<QStringList>("written");
+
+    const QString goodPdf = QStringLiteral("plan.pdf");
+    const QString goodCsv = QStringLiteral("plan.csv");
+    const QString badPdf = QStringLiteral("missing/plan.pdf");
+    const QString badCsv = QStringLiteral("missing/plan.csv");
+    const QString scenario = QStringLiteral("plan.RSC");
+    QTest::newRow("PDF fails") << badPdf << goodCsv << QStringList{"PDF not written: "} << QStringList{badPdf}
+                               << QStringList{goodCsv};
+    QTest::newRow("CSV fails") << goodPdf << badCsv << QStringList{"CSV not written: "} << QStringList{badCsv}
+                               << QStringList{goodPdf};
+    QTest::newRow("both fail") << badPdf << scenario << QStringList{"PDF not written: ", "CSV not written: "}
+                               << QStringList{badPdf, scenario} << QStringList();
+    // Alone, an output needs no name: its reason is the whole line.
+    QTest::newRow("CSV alone fails") << QString() << badCsv << QStringList{"The file "} << QStringList{badCsv}
+                                     << QStringList();
+}
+
+void TestBatchReport::eachFailedOutputIsNamed()
+{
+    QFETCH(QString, pdfName);
+    QFETCH(QString, csvName);
+    QFETCH(QStringList, failureStarts);
+    QFETCH(QStringList, failedNames);
+    QFETCH(QStringList, written);
+    const auto path = [this](const QString &name) { return name.isEmpty() ? name : m_folder->filePath(name); };
+
+    const QStringList lines = report(path(pdfName), path(csvName)).split(QLatin1Char('\n'));
+    QCOMPARE(lines.size(), failureStarts.size());
+    for (int i = 0; i < lines.size(); ++i) {
+        QVERIFY2(lines[i].startsWith(failureStarts[i]), qPrintable(lines[i]));
+        QVERIFY2(lines[i].contains(path(failedNames[i])), qPrintable(lines[i]));
+    }
+    QCOMPARE(QDir(m_folder->path()).entryList({QStringLiteral("plan.pdf"), QStringLiteral("plan.csv")}, QDir::Files),
+             written);
+    QCOMPARE(DataFileWriter::read(m_scenario), ScenarioKey);
 }
 
 QTEST_MAIN(TestBatchReport)

@@ -1,7 +1,9 @@
 // Runs the built program the way a shell on a machine without a display would: no DISPLAY,
 // no WAYLAND_DISPLAY and no QT_QPA_PLATFORM in its environment.
+#include "CsvReading.h"
 #include "DataFileWriter.h"
 #include "scenario/ScenarioKey.h"
+#include "table/ScenarioRecord.h"
 
 #include <QDir>
 #include <QFile>
@@ -102,6 +104,9 @@ private Q_SLOTS:
     void reportNeedsNoDisplay();
     void badReportInputEndsWithOneLine_data();
     void badReportInputEndsWithOneLine();
+    void csvAloneOrWithThePdf_data();
+    void csvAloneOrWithThePdf();
+    void failedPdfIsNamedAndTheCsvWritten();
 };
 
 void TestCommandLine::textModesNeedNoDisplay_data()
@@ -122,10 +127,15 @@ void TestCommandLine::textModesNeedNoDisplay_data()
                                     << QStringLiteral("rostrel: Unknown option 'frobnicate'.\n");
     QTest::newRow("stray argument") << QStringList{QStringLiteral("plan.RSC")} << 2 << QString()
                                     << QStringLiteral("rostrel: Unexpected argument 'plan.RSC'.\n");
-    QTest::newRow("report without pdf") << QStringList{QStringLiteral("--report"), QStringLiteral("plan.RSC")} << 2
-                                        << QString() << QStringLiteral("rostrel: --report and --pdf go together\n");
+    QTest::newRow("help names the CSV") << QStringList{QStringLiteral("--help")} << 0
+                                        << QStringLiteral("--csv <OUT.csv>") << QString();
+    const QString together = QStringLiteral("rostrel: --report goes together with --pdf, --csv or both\n");
+    QTest::newRow("report without output") << QStringList{QStringLiteral("--report"), QStringLiteral("plan.RSC")} << 2
+                                           << QString() << together;
     QTest::newRow("pdf without report") << QStringList{QStringLiteral("--pdf"), QStringLiteral("out.pdf")} << 2
-                                        << QString() << QStringLiteral("rostrel: --report and --pdf go together\n");
+                                        << QString() << together;
+    QTest::newRow("csv without report") << QStringList{QStringLiteral("--csv"), QStringLiteral("out.csv")} << 2
+                                        << QString() << together;
     QTest::newRow("option without value") << QStringList{QStringLiteral("--report")} << 2 << QString()
                                           << QStringLiteral("rostrel: Missing value after '--report'.\n");
 }
@@ -235,6 +245,55 @@ void TestCommandLine::badReportInputEndsWithOneLine()
     // Nothing was left behind, not even a partial file.
     QCOMPARE(QDir(folder.path(QStringLiteral("out"))).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
              QStringList());
+}
+
+void TestCommandLine::csvAloneOrWithThePdf_data()
+{
+    QTest::addColumn<bool>("withPdf");
+    QTest::newRow("CSV alone") << false;
+    QTest::newRow("CSV and PDF") << true;
+}
+
+void TestCommandLine::csvAloneOrWithThePdf()
+{
+    QFETCH(bool, withPdf);
+    const ProgramFolder folder(Layout::Installed);
+    const Row row = Row().input(9, "4");
+    const QString scenario = folder.path(QStringLiteral("plan.RSC"));
+    writeFile(scenario, scenarioOf(row));
+    const QString csv = folder.path(QStringLiteral("plan.csv"));
+    const QString pdf = folder.path(QStringLiteral("plan.pdf"));
+    QStringList arguments{QStringLiteral("--report"), scenario, QStringLiteral("--csv"), csv};
+    if (withPdf)
+        arguments << QStringLiteral("--pdf") << pdf;
+
+    const Run run = folder.run(arguments);
+    QCOMPARE(run.status, QProcess::NormalExit);
+    QCOMPARE(run.err, QString());
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(QFile::exists(pdf), withPdf);
+    const std::optional<QList<CsvReading::Block>> blocks = CsvReading::blocks(DataFileWriter::read(csv));
+    QVERIFY(blocks && !blocks->isEmpty());
+    QCOMPARE(blocks->mid(1), CsvReading::blocksOf(ResultTables::of(ScenarioRecord::fromFields(row.line().split(',')))));
+    QVERIFY(blocks->first().rows.contains(QStringList{"Number of physicians per shift", "4"}));
+}
+
+void TestCommandLine::failedPdfIsNamedAndTheCsvWritten()
+{
+    const ProgramFolder folder(Layout::Beside);
+    const QString scenario = folder.path(QStringLiteral("plan.RSC"));
+    writeFile(scenario, scenarioOf(Row()));
+    const QString pdf = folder.path(QStringLiteral("missing/plan.pdf"));
+    const QString csv = folder.path(QStringLiteral("plan.csv"));
+
+    const Run run = folder.run({QStringLiteral("--report"), scenario, QStringLiteral("--pdf"), pdf,
+                                QStringLiteral("--csv"), csv});
+    QCOMPARE(run.status, QProcess::NormalExit);
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY2(run.err.startsWith(QLatin1String("rostrel: PDF not written: ")) && run.err.contains(pdf)
+                 && run.err.count(QLatin1Char('\n')) == 1,
+             qPrintable(run.err));
+    QVERIFY(CsvReading::blocks(DataFileWriter::read(csv)));
 }
 
 QTEST_GUILESS_MAIN(TestCommandLine)

@@ -14,6 +14,8 @@ struct Options
                               QStringLiteral("SCENARIO.RSC")};
     QCommandLineOption pdf{QStringLiteral("pdf"), QStringLiteral("PDF file to write the report to."),
                            QStringLiteral("OUT.pdf")};
+    QCommandLineOption csv{QStringLiteral("csv"), QStringLiteral("CSV file to write the result tables to."),
+                           QStringLiteral("OUT.csv")};
 };
 
 void describe(QCommandLineParser &parser, const Options &options)
@@ -21,10 +23,11 @@ void describe(QCommandLineParser &parser, const Options &options)
     parser.setApplicationDescription(QStringLiteral(
         "Plans the staffing of a mass-vaccination clinic from the precomputed scenarios in Rostrel.csv.\n"
         "Without options the program opens its window. With --report and --pdf it writes the\n"
-        "printed report of a scenario file to a PDF and exits, showing no window and needing no display.\n"
-        "Exit status: 0 on success, 1 when the data file is missing or the report could not be\n"
+        "printed report of a scenario file to a PDF, with --report and --csv its result tables to a\n"
+        "CSV file, or both with all three, and exits, showing no window and needing no display.\n"
+        "Exit status: 0 on success, 1 when the data file is missing or a file could not be\n"
         "written, 2 for a usage error."));
-    parser.addOptions({options.help, options.version, options.report, options.pdf});
+    parser.addOptions({options.help, options.version, options.report, options.pdf, options.csv});
 }
 
 CommandLine invalid(const QString &error)
@@ -52,12 +55,14 @@ CommandLine CommandLine::parse(const QStringList &arguments)
         command.mode = Mode::Help;
     } else if (parser.isSet(options.version)) {
         command.mode = Mode::Version;
-    } else if (parser.isSet(options.report) || parser.isSet(options.pdf)) {
-        if (!parser.isSet(options.report) || !parser.isSet(options.pdf))
-            return invalid(QStringLiteral("--report and --pdf go together"));
+    } else if (parser.isSet(options.report) || parser.isSet(options.pdf) || parser.isSet(options.csv)) {
+        const bool output = parser.isSet(options.pdf) || parser.isSet(options.csv);
+        if (!parser.isSet(options.report) || !output)
+            return invalid(QStringLiteral("--report goes together with --pdf, --csv or both"));
         command.mode = Mode::Report;
         command.scenarioFile = parser.value(options.report);
         command.pdfFile = parser.value(options.pdf);
+        command.csvFile = parser.value(options.csv);
     }
     return command;
 }

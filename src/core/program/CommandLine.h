@@ -11,7 +11,8 @@ struct CommandLine
 
     Mode mode = Mode::Window;
     QString scenarioFile; // Report
-    QString pdfFile;      // Report
+    QString pdfFile;      // Report: empty when only the CSV is asked for
+    QString csvFile;      // Report: empty when only the PDF is asked for
     QString error;        // Invalid: one line saying what is wrong
 
     // arguments: the program's name, then its arguments.

@@ -3,12 +3,16 @@
 #include "reportcontent/ReportContent.h"
 #include "report/ReportOutput.h"
 #include "report/ReportPrinter.h"
+#include "reportcontent/ResultsCsv.h"
 #include "table/DataFileError.h"
 #include "table/OfferedScenario.h"
 #include "table/ResultsTable.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QStringList>
+
+#include <variant>
 
 namespace {
 
@@ -17,9 +21,8 @@ QString firstLineOf(const QString &message)
     return message.section(QLatin1String("\r\n"), 0, 0);
 }
 
-} // namespace
-
-QString writeBatchReport(const QString &scenarioFile, const QString &pdfPath, const QString &programFolder)
+// The content of the report as the window would show it, or one line saying why there is none.
+std::variant<ReportContent, QString> readContent(const QString &scenarioFile, const QString &programFolder)
 {
     if (!QFileInfo(scenarioFile).isFile())
         return QStringLiteral("The scenario file %1 does not exist.").arg(scenarioFile);
@@ -44,7 +47,31 @@ QString writeBatchReport(const QString &scenarioFile, const QString &pdfPath, co
     if (!record)
         return QStringLiteral("Unable to find corresponding results in the table! (scenario file %1)")
             .arg(scenarioFile);
+    return ReportContent::of(scenarioPath, key->inputs(), record);
+}
 
-    ReportPrinter report;
-    return ReportOutput::writePdf(pdfPath, ReportContent::of(scenarioPath, key->inputs(), record), report);
+} // namespace
+
+QString writeBatchReport(const QString &scenarioFile, const BatchOutputs &outputs, const QString &programFolder)
+{
+    const std::variant<ReportContent, QString> read = readContent(scenarioFile, programFolder);
+    if (const QString *failure = std::get_if<QString>(&read))
+        return *failure;
+    const ReportContent &content = std::get<ReportContent>(read);
+
+    // With both outputs asked for, each failure says which one it is; for one alone, the
+    // reason is enough.
+    const bool both = !outputs.pdfFile.isEmpty() && !outputs.csvFile.isEmpty();
+    QStringList failures;
+    const auto tell = [&failures, both](const QString &which, const QString &failure) {
+        if (!failure.isEmpty())
+            failures.append(both ? which + failure : failure);
+    };
+    if (!outputs.pdfFile.isEmpty()) {
+        ReportPrinter report;
+        tell(QStringLiteral("PDF not written: "), ReportOutput::writePdf(outputs.pdfFile, content, report));
+    }
+    if (!outputs.csvFile.isEmpty())
+        tell(QStringLiteral("CSV not written: "), ResultsCsv::write(outputs.csvFile, content));
+    return failures.join(QLatin1Char('\n'));
 }

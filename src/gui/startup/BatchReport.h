@@ -2,8 +2,16 @@
 
 #include <QString>
 
-// Writes the three-page report of a scenario file to a PDF without any window, from the
-// record the data file holds for it, as Open and "See Results" would show it. Returns an
-// empty string on success, otherwise one line that says what failed; no PDF is left behind
-// then.
-QString writeBatchReport(const QString &scenarioFile, const QString &pdfPath, const QString &programFolder);
+// The files to write of a scenario; an empty path is not written.
+struct BatchOutputs
+{
+    QString pdfFile; // the three-page report
+    QString csvFile; // the result tables
+};
+
+// Writes the outputs of a scenario file without any window, from the record the data file
+// holds for it, as Open and "See Results" would show it. Returns an empty string on success.
+// When the scenario cannot be read, returns one line that says why, and writes nothing.
+// Otherwise each output is written or not on its own, and each one that was not is named on
+// a line of its own with the reason; no failed output is left behind.
+QString writeBatchReport(const QString &scenarioFile, const BatchOutputs &outputs, const QString &programFolder);
