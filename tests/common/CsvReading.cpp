@@ -8,6 +8,14 @@ namespace {
 
 const QByteArray Mark("\xEF\xBB\xBF");
 
+QStringList textsOf(const ResultRow &row)
+{
+    QStringList texts;
+    for (const ResultCell &cell : row)
+        texts.append(cell.text);
+    return texts;
+}
+
 std::optional<QString> decoded(const QByteArray &bytes)
 {
     QStringDecoder utf8(QStringDecoder::Utf8);
@@ -102,6 +110,18 @@ std::optional<QList<Block>> blocks(const QByteArray &bytes)
         Block block{all->at(i).first(), all->at(i + 1), {}};
         for (i += 2; i < all->size() && !all->at(i).isEmpty(); ++i)
             block.rows.append(all->at(i));
+        result.append(block);
+    }
+    return result;
+}
+
+QList<Block> blocksOf(const std::array<ResultTable, ResultTables::Count> &tables)
+{
+    QList<Block> result;
+    for (const ResultTable &table : tables) {
+        Block block{table.title, textsOf(table.header), {}};
+        for (const ResultRow &row : table.rows)
+            block.rows.append(textsOf(row));
         result.append(block);
     }
     return result;

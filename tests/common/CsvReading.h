@@ -1,10 +1,13 @@
 #pragma once
 
+#include "resulttables/ResultTables.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <optional>
 
 // A strict reader of the result CSV, written apart from the program's writer so that the two
@@ -28,5 +31,8 @@ std::optional<QList<QStringList>> records(const QByteArray &bytes);
 
 // Nothing when the records do not form blocks.
 std::optional<QList<Block>> blocks(const QByteArray &bytes);
+
+// The blocks the tables should read back as: the cells' texts, nothing of their looks.
+QList<Block> blocksOf(const std::array<ResultTable, ResultTables::Count> &tables);
 
 } // namespace CsvReading

@@ -32,34 +32,12 @@ ScenarioRecord recordOf(const Row &row)
     return ScenarioRecord::fromFields(row.line().split(','));
 }
 
-Block blockOf(const ResultTable &table)
-{
-    const auto texts = [](const ResultRow &row) {
-        QStringList result;
-        for (const ResultCell &cell : row)
-            result.append(cell.text);
-        return result;
-    };
-    Block block{table.title, texts(table.header), {}};
-    for (const ResultRow &row : table.rows)
-        block.rows.append(texts(row));
-    return block;
-}
-
 QList<Block> tableBlocks(const ReportContent &content)
 {
     const std::optional<QList<Block>> blocks = CsvReading::blocks(ResultsCsv::of(content));
     if (!blocks || blocks->isEmpty())
         return {};
     return blocks->mid(1);
-}
-
-QList<Block> expectedBlocks(const std::array<ResultTable, ResultTables::Count> &tables)
-{
-    QList<Block> blocks;
-    for (const ResultTable &table : tables)
-        blocks.append(blockOf(table));
-    return blocks;
 }
 
 // The value of a named row of the Scenario block, or "<missing>".
@@ -108,7 +86,7 @@ void TestResultsCsv::readsBackAsTheTablesOfTheRecord()
         recordOf(Row().result(20, "1500").result(21, "2250.5").result(29, "na").result(60, "r60 busy"));
     const ReportContent content = ReportContent::of(QStringLiteral("/plans/a.RSC"), someInputs(), record);
     const QList<Block> tables = tableBlocks(content);
-    QCOMPARE(tables, expectedBlocks(ResultTables::of(record)));
+    QCOMPARE(tables, CsvReading::blocksOf(ResultTables::of(record)));
 
     const QStringList total = tables.first().rows.last();
     QCOMPARE(total.first(), QStringLiteral("Total"));
@@ -144,7 +122,7 @@ void TestResultsCsv::withoutRecordTheTablesAreHeadersOnly()
 {
     const ReportContent content = ReportContent::of(QStringLiteral("/plans/a.RSC"), someInputs(), std::nullopt);
     const QList<Block> tables = tableBlocks(content);
-    QCOMPARE(tables, expectedBlocks(ResultTables::empty()));
+    QCOMPARE(tables, CsvReading::blocksOf(ResultTables::empty()));
     for (const Block &table : tables)
         QVERIFY2(table.rows.isEmpty(), qPrintable(table.title));
 }

@@ -271,12 +271,12 @@ void TestResultsPage::printingOnlyWhileTheResultsShownAreTheScenarios()
                                                    Row().input(9, "4").input(10, "11").line()})};
     const auto printing = [&window] {
         QList<bool> enabled;
-        for (const char *action : {"mnuFilePrint", "tbToolBar_Print", "mnuFileExportPdf"})
+        for (const char *action : {"mnuFilePrint", "tbToolBar_Print", "mnuFileExportPdf", "mnuFileExportCsv"})
             enabled << window.find<QAction>(QLatin1String(action))->isEnabled();
         return enabled;
     };
-    const QList<bool> on(3, true);
-    const QList<bool> off(3, false);
+    const QList<bool> on(4, true);
+    const QList<bool> off(4, false);
     const auto show = [&window] { window.find<TabStrip>(QStringLiteral("Tabs"))->select(4); };
 
     show();

@@ -2,16 +2,15 @@
 
 namespace {
 
-const QByteArray LineEnd("\r\n");
+constexpr char LineEnd[] = "\r\n";
 
 QByteArray field(const QString &text)
 {
-    const QByteArray utf8 = text.toUtf8();
+    QByteArray utf8 = text.toUtf8();
     const bool plain = !utf8.contains(',') && !utf8.contains('"') && !utf8.contains('\r') && !utf8.contains('\n');
     if (plain)
         return utf8;
-    QByteArray quoted = utf8;
-    return '"' + quoted.replace('"', "\"\"") + '"';
+    return '"' + utf8.replace('"', "\"\"") + '"';
 }
 
 } // namespace
@@ -28,13 +27,15 @@ void CsvDocument::addRecord(const QStringList &fields)
     // A record of one empty field would otherwise be an empty line, which is kept for
     // separating blocks.
     if (fields.isEmpty() || (fields.size() == 1 && fields.first().isEmpty())) {
-        m_bytes += "\"\"" + LineEnd;
+        m_bytes += "\"\"";
+        m_bytes += LineEnd;
         return;
     }
     QByteArrayList encoded;
     for (const QString &text : fields)
         encoded.append(field(text));
-    m_bytes += encoded.join(',') + LineEnd;
+    m_bytes += encoded.join(',');
+    m_bytes += LineEnd;
 }
 
 void CsvDocument::addBlankLine()

@@ -1,6 +1,7 @@
 #include "PrintCommands.h"
 
 #include "ReportOutput.h"
+#include "ResultsCsv.h"
 #include "WaitCursor.h"
 #include "dialogs/Dialogs.h"
 #include "table/DataFileError.h"
@@ -40,6 +41,15 @@ void PrintCommands::exportPdf()
         return;
     tellFailure(output(
         [this, &path](const ReportContent &content) { return ReportOutput::writePdf(path, content, m_report); }));
+}
+
+void PrintCommands::exportCsv()
+{
+    const QString path = m_dialogs.getSaveFileName(
+        {QStringLiteral("Export Results as CSV"), QStringLiteral("CSV File (*.csv)|*.csv"), QStringLiteral("csv")});
+    if (path.isEmpty())
+        return;
+    tellFailure(output([&path](const ReportContent &content) { return ResultsCsv::write(path, content); }));
 }
 
 QString PrintCommands::output(const std::function<QString(const ReportContent &)> &write)

@@ -10,7 +10,7 @@
 
 class Dialogs;
 
-// Printer Setup, Print and Export Report as PDF.
+// Printer Setup, Print, Export Report as PDF and Export Results as CSV.
 class PrintCommands final : public QObject
 {
     Q_OBJECT
@@ -25,6 +25,7 @@ public:
     bool printerSetup();
     void print();
     void exportPdf();
+    void exportCsv();
 
     const ReportPrinter &reportPrinter() const { return m_report; }
 

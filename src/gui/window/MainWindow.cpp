@@ -108,6 +108,7 @@ void MainWindow::createActions()
     m_mnuFilePrint = action("mnuFilePrint", "&Print...");
     m_mnuFilePrint->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
     m_mnuFileExportPdf = action("mnuFileExportPdf", "&Export Report as PDF...");
+    m_mnuFileExportCsv = action("mnuFileExportCsv", "Export Results as &CSV...");
     m_mnuFileExit = action("mnuFileExit", "E&xit");
     m_mnuFileExit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     m_mnuHelpContents = action("mnuHelpContents", "&Contents");
@@ -137,7 +138,7 @@ void MainWindow::createMenus()
     file->addSeparator();
     file->addActions({m_mnuFileSave, m_mnuFileSaveAs});
     file->addSeparator();
-    file->addActions({m_mnuFilePageSetup, m_mnuFilePrint, m_mnuFileExportPdf});
+    file->addActions({m_mnuFilePageSetup, m_mnuFilePrint, m_mnuFileExportPdf, m_mnuFileExportCsv});
     file->addSeparator();
     file->addAction(m_mnuFileExit);
 
@@ -297,6 +298,7 @@ void MainWindow::createCentralArea()
     connect(m_mnuFilePageSetup, &QAction::triggered, m_printCommands.get(), &PrintCommands::printerSetup);
     connect(m_mnuFilePrint, &QAction::triggered, m_printCommands.get(), &PrintCommands::print);
     connect(m_mnuFileExportPdf, &QAction::triggered, m_printCommands.get(), &PrintCommands::exportPdf);
+    connect(m_mnuFileExportCsv, &QAction::triggered, m_printCommands.get(), &PrintCommands::exportCsv);
 
     // Front to back: the buttons, the pages, the tab strip, the picture, the two bands.
     for (QFrame *shape : m_shapes)
@@ -360,6 +362,7 @@ void MainWindow::setPrintEnabled(bool enabled)
     toolButton(QStringLiteral("Print"))->setEnabled(enabled);
     m_mnuFilePrint->setEnabled(enabled);
     m_mnuFileExportPdf->setEnabled(enabled);
+    m_mnuFileExportCsv->setEnabled(enabled);
 }
 
 ReportContent MainWindow::reportContent() const

@@ -109,6 +109,7 @@ private:
     QAction *m_mnuFilePageSetup = nullptr;
     QAction *m_mnuFilePrint = nullptr;
     QAction *m_mnuFileExportPdf = nullptr;
+    QAction *m_mnuFileExportCsv = nullptr;
     QAction *m_mnuFileExit = nullptr;
     QAction *m_mnuHelpContents = nullptr;
     QAction *m_mnuHelpSearchForHelpOn = nullptr;

@@ -1,0 +1,141 @@
+#include "CsvReading.h"
+#include "DataFileWriter.h"
+#include "MainWindowFixture.h"
+#include "app/BatchReport.h"
+#include "table/ScenarioRecord.h"
+#include "ui/TabStrip.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+using CsvReading::Block;
+using DataFileWriter::Row;
+
+namespace {
+
+const Row FirstRow = Row().result(18, "4321").result(20, "1500").result(29, "na");
+const Row SecondRow = Row().input(9, "4").result(18, "987").result(21, "2.5");
+
+QList<Block> resultTablesOf(const Row &row)
+{
+    return CsvReading::blocksOf(ResultTables::of(ScenarioRecord::fromFields(row.line().split(','))));
+}
+
+// The blocks after the Scenario block, or none when the file does not read back.
+QList<Block> tableBlocksIn(const QString &csv)
+{
+    const std::optional<QList<Block>> blocks = CsvReading::blocks(DataFileWriter::read(csv));
+    return blocks && !blocks->isEmpty() ? blocks->mid(1) : QList<Block>();
+}
+
+} // namespace
+
+// File › Export Results as CSV, answered by scripted dialogs, and the same file from the
+// command line's writer.
+class TestCsvExport : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void exportReadsBackAsTheShownResults();
+    void windowAndBatchWriteTheSameFile();
+    void failedExportKeepsNothingAndSaysWhy();
+    void dataFileChangedSinceLoadingIsToldNotWritten();
+
+private:
+    void showResults() { m_fixture->find<TabStrip>(QStringLiteral("Tabs"))->select(4); }
+    void exportTo(const QString &path);
+
+    std::unique_ptr<MainWindowFixture> m_fixture;
+};
+
+void TestCsvExport::init()
+{
+    m_fixture = std::make_unique<MainWindowFixture>(DataFileWriter::crlf({FirstRow.line(), SecondRow.line()}));
+}
+
+void TestCsvExport::cleanup()
+{
+    m_fixture.reset();
+}
+
+void TestCsvExport::exportTo(const QString &path)
+{
+    m_fixture->dialogs().nextSaveNames.enqueue(path);
+    m_fixture->find<QAction>(QStringLiteral("mnuFileExportCsv"))->trigger();
+}
+
+void TestCsvExport::exportReadsBackAsTheShownResults()
+{
+    showResults();
+    const QString csv = m_fixture->folder().filePath(QStringLiteral("plan.csv"));
+    exportTo(csv);
+    QVERIFY(m_fixture->dialogs().messages.isEmpty());
+    // A name typed without an extension still gives a file spreadsheets recognise.
+    QCOMPARE(m_fixture->dialogs().saveRequests.last().defaultSuffix, QStringLiteral("csv"));
+    QCOMPARE(tableBlocksIn(csv), resultTablesOf(FirstRow));
+}
+
+void TestCsvExport::windowAndBatchWriteTheSameFile()
+{
+    // A scenario the window has to be told of: the second row.
+    const QString plan = DataFileWriter::write(m_fixture->folder(), QStringLiteral("plan.RSC"),
+                                               QByteArray("YYYYYYYYY$*%R\"%\"4*\r\n"));
+    m_fixture->dialogs().nextOpenNames.enqueue(plan);
+    m_fixture->find<QAction>(QStringLiteral("tbToolBar_Open"))->trigger();
+    showResults();
+    const QString fromWindow = m_fixture->folder().filePath(QStringLiteral("window.csv"));
+    exportTo(fromWindow);
+    QVERIFY(m_fixture->dialogs().messages.isEmpty());
+
+    const QString fromBatch = m_fixture->folder().filePath(QStringLiteral("batch.csv"));
+    QCOMPARE(writeBatchReport(plan, {QString(), fromBatch}, m_fixture->folder().path()), QString());
+    QCOMPARE(tableBlocksIn(fromBatch), resultTablesOf(SecondRow));
+    QCOMPARE(DataFileWriter::read(fromWindow), DataFileWriter::read(fromBatch));
+}
+
+void TestCsvExport::failedExportKeepsNothingAndSaysWhy()
+{
+    const QString plan = m_fixture->folder().filePath(QStringLiteral("plan.RSC"));
+    m_fixture->dialogs().nextSaveNames.enqueue(plan);
+    m_fixture->find<QAction>(QStringLiteral("mnuFileSaveAs"))->trigger();
+    const QByteArray key = DataFileWriter::read(plan);
+    showResults();
+    m_fixture->dialogs().messages.clear();
+
+    const QString missingFolder = m_fixture->folder().filePath(QStringLiteral("missing/plan.csv"));
+    for (const QString &target : {missingFolder, plan}) {
+        exportTo(target);
+        QCOMPARE(m_fixture->dialogs().messages.size(), 1);
+        const Dialogs::Message told = m_fixture->dialogs().messages.takeFirst();
+        QVERIFY2(told.text.contains(target), qPrintable(told.text));
+        QCOMPARE(told.icon, Dialogs::Icon::Warning);
+    }
+    QVERIFY(!QDir(m_fixture->folder().path()).exists(QStringLiteral("missing")));
+    QCOMPARE(DataFileWriter::read(plan), key);
+    // Nothing beside the data file, not even a partial export.
+    QCOMPARE(QDir(m_fixture->folder().path()).entryList({QStringLiteral("*.csv*")}, QDir::Files | QDir::Hidden),
+             QStringList{QStringLiteral("Rostrel.csv")});
+}
+
+void TestCsvExport::dataFileChangedSinceLoadingIsToldNotWritten()
+{
+    showResults();
+    // The same rows the other way round: the row found at the indexed place is another's.
+    DataFileWriter::write(m_fixture->folder(), QStringLiteral("Rostrel.csv"),
+                          DataFileWriter::crlf({SecondRow.line(), FirstRow.line()}));
+    const QString csv = m_fixture->folder().filePath(QStringLiteral("plan.csv"));
+    exportTo(csv);
+    QCOMPARE(m_fixture->dialogs().messages.size(), 1);
+    QVERIFY2(m_fixture->dialogs().messages[0].text.contains(QLatin1String("has changed")),
+             qPrintable(m_fixture->dialogs().messages[0].text));
+    QVERIFY(!QFile::exists(csv));
+}
+
+QTEST_MAIN(TestCsvExport)
+#include "tst_csvexport.moc"
