@@ -1,9 +1,9 @@
 #include "CsvReading.h"
 #include "DataFileWriter.h"
 #include "MainWindowFixture.h"
-#include "app/BatchReport.h"
-#include "table/ScenarioRecord.h"
-#include "ui/TabStrip.h"
+#include "startup/BatchReport.h"
+#include "records/ScenarioRecord.h"
+#include "widgets/TabStrip.h"
 
 #include <QAction>
 #include <QDir>
