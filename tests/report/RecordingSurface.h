@@ -18,6 +18,7 @@ public:
         QString font;
         double size;
         int page;
+        QColor colour;
     };
     struct Picture
     {
@@ -66,7 +67,7 @@ protected:
     double lineHeight() const override { return 20; }
     void drawText(QPointF topLeft, const QString &text) override
     {
-        texts.append({topLeft, text, fontBold(), fontName(), fontSize(), page});
+        texts.append({topLeft, text, fontBold(), fontName(), fontSize(), page, textColour()});
     }
     void drawLine(QPointF from, QPointF to) override { lines.append(QLineF(from, to)); }
     void drawBox(QPointF corner, QPointF opposite) override { boxes.append(QRectF(corner, opposite)); }

@@ -103,9 +103,12 @@ void printTable(PrintSurface &printer, const ResultTable &table, const TableLayo
             const ResultCell cell = cellAt(table, row, int(col));
             printer.currentX = cellLeft + inset;
             printer.setFontBold(cell.bold);
+            if (cell.highlighted && layout.highlightInRed)
+                printer.setTextColour(Qt::red);
             printer.print(fitText(printer, cell.text, widths[col] - inset), PrintSurface::Ending::KeepPosition);
             cellLeft += widths[col];
             printer.setFontBold(false);
+            printer.setTextColour(Qt::black);
         }
         printer.currentY += 1;
         printer.print(QString(), PrintSurface::Ending::EndLine);

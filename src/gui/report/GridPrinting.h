@@ -16,6 +16,8 @@ struct TableLayout
     QList<double> columnTwips;
     // Header included: rows the table lacks print empty, rows beyond are left out.
     int rows = 0;
+    // The three-page report keeps its tables black; the briefing shows the busy posts in red.
+    bool highlightInRed = false;
 };
 
 // The designed layout of result table `table` (0 to 5).

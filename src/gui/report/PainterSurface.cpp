@@ -58,7 +58,11 @@ void PainterSurface::drawText(QPointF topLeft, const QString &text)
 {
     const QFont current = deviceFont();
     m_painter.setFont(current);
+    // Rules keep the pen's colour: only the text takes the surface's.
+    const QPen rules = m_painter.pen();
+    m_painter.setPen(QPen(textColour(), rules.widthF()));
     m_painter.drawText(QPointF(topLeft.x(), topLeft.y() + QFontMetricsF(current, &m_device).ascent()), text);
+    m_painter.setPen(rules);
 }
 
 void PainterSurface::drawLine(QPointF from, QPointF to)

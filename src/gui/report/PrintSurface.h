@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QFont>
 #include <QPointF>
 #include <QRectF>
@@ -24,6 +25,8 @@ public:
     void setFontSize(double points) { m_font.setPointSizeF(points); }
     bool fontBold() const { return m_font.bold(); }
     void setFontBold(bool bold) { m_font.setBold(bold); }
+    QColor textColour() const { return m_textColour; }
+    void setTextColour(const QColor &colour) { m_textColour = colour; }
 
     void print(const QString &text, Ending ending);
     void line(QPointF from, QPointF to) { drawLine(from, to); }
@@ -48,4 +51,5 @@ protected:
 
 private:
     QFont m_font{QStringLiteral("Arial"), 10};
+    QColor m_textColour = Qt::black;
 };
