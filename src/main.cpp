@@ -75,7 +75,8 @@ int writeReport(int argc, char *argv[], const CommandLine &command)
     identify(app);
     FontSubstitutions::install();
 
-    const QString failure = writeBatchReport(command.scenarioFile, {command.pdfFile, command.csvFile}, dataFolder());
+    const QString failure = writeBatchReport(
+        command.scenarioFile, {command.pdfFile, command.csvFile, command.briefingFile}, dataFolder());
     if (failure.isEmpty())
         return 0;
     for (const QString &line : failure.split(QLatin1Char('\n')))

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -82,6 +83,15 @@ QByteArray scenarioOf(const Row &row)
     return ScenarioKey::fromFieldTexts(inputs) + "\r\n";
 }
 
+QString pdfText(const QString &pdf)
+{
+    QProcess tool;
+    tool.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    if (!tool.waitForFinished(20000) || tool.exitCode() != 0)
+        return QStringLiteral("<pdftotext failed>");
+    return QString::fromUtf8(tool.readAllStandardOutput());
+}
+
 void writeFile(const QString &path, const QByteArray &content)
 {
     QFile file(path);
@@ -107,6 +117,9 @@ private Q_SLOTS:
     void csvAloneOrWithThePdf_data();
     void csvAloneOrWithThePdf();
     void failedPdfIsNamedAndTheCsvWritten();
+    void briefingAloneOrWithTheReport_data();
+    void briefingAloneOrWithTheReport();
+    void failedBriefingKeepsTheOldFile();
 };
 
 void TestCommandLine::textModesNeedNoDisplay_data()
@@ -129,13 +142,17 @@ void TestCommandLine::textModesNeedNoDisplay_data()
                                     << QStringLiteral("rostrel: Unexpected argument 'plan.RSC'.\n");
     QTest::newRow("help names the CSV") << QStringList{QStringLiteral("--help")} << 0
                                         << QStringLiteral("--csv <OUT.csv>") << QString();
-    const QString together = QStringLiteral("rostrel: --report goes together with --pdf, --csv or both\n");
+    const QString together = QStringLiteral("rostrel: --report goes together with --pdf, --csv, --briefing or more of them\n");
     QTest::newRow("report without output") << QStringList{QStringLiteral("--report"), QStringLiteral("plan.RSC")} << 2
                                            << QString() << together;
     QTest::newRow("pdf without report") << QStringList{QStringLiteral("--pdf"), QStringLiteral("out.pdf")} << 2
                                         << QString() << together;
     QTest::newRow("csv without report") << QStringList{QStringLiteral("--csv"), QStringLiteral("out.csv")} << 2
                                         << QString() << together;
+    QTest::newRow("briefing in help") << QStringList{QStringLiteral("--help")} << 0
+                                      << QStringLiteral("--briefing <BRIEFING.pdf>") << QString();
+    QTest::newRow("briefing without report")
+        << QStringList{QStringLiteral("--briefing"), QStringLiteral("out.pdf")} << 2 << QString() << together;
     QTest::newRow("option without value") << QStringList{QStringLiteral("--report")} << 2 << QString()
                                           << QStringLiteral("rostrel: Missing value after '--report'.\n");
 }
@@ -266,6 +283,24 @@ void TestCommandLine::csvAloneOrWithThePdf()
     QStringList arguments{QStringLiteral("--report"), scenario, QStringLiteral("--csv"), csv};
     if (withPdf)
         arguments << QStringLiteral("--pdf") << pdf;
+void TestCommandLine::briefingAloneOrWithTheReport_data()
+{
+    QTest::addColumn<bool>("withReport");
+    QTest::newRow("briefing alone") << false;
+    QTest::newRow("briefing and report") << true;
+}
+
+void TestCommandLine::briefingAloneOrWithTheReport()
+{
+    QFETCH(bool, withReport);
+    const ProgramFolder folder(Layout::Beside);
+    const QString scenario = folder.path(QStringLiteral("north.RSC"));
+    writeFile(scenario, scenarioOf(Row().input(9, "4")));
+    const QString briefing = folder.path(QStringLiteral("briefing.pdf"));
+    const QString report = folder.path(QStringLiteral("report.pdf"));
+    QStringList arguments{QStringLiteral("--report"), scenario, QStringLiteral("--briefing"), briefing};
+    if (withReport)
+        arguments << QStringLiteral("--pdf") << report;
 
     const Run run = folder.run(arguments);
     QCOMPARE(run.status, QProcess::NormalExit);
@@ -294,6 +329,29 @@ void TestCommandLine::failedPdfIsNamedAndTheCsvWritten()
                  && run.err.count(QLatin1Char('\n')) == 1,
              qPrintable(run.err));
     QVERIFY(CsvReading::blocks(DataFileWriter::read(csv)));
+    QCOMPARE(QFile::exists(report), withReport);
+    const QString text = pdfText(briefing);
+    for (const char *expected : {"north.RSC", "Staffing briefing", "People per 24 hours", "Key assumptions",
+                                 "The clinic runs 24 hours a day in 2 shifts."})
+        QVERIFY2(text.contains(QLatin1String(expected)), qPrintable(text));
+    QVERIFY2(text.contains(QRegularExpression(QStringLiteral("Physicians\\s+4\\s"))), qPrintable(text));
+    if (withReport)
+        QVERIFY(pdfText(report).contains(QLatin1String("Number of physicians per shift: 4")));
+}
+
+void TestCommandLine::failedBriefingKeepsTheOldFile()
+{
+    const ProgramFolder folder(Layout::Beside);
+    const QString scenario = folder.path(QStringLiteral("plan.RSC"));
+    // Every list offers its item, but no row has the combination.
+    writeFile(scenario, scenarioOf(Row().input(9, "4").input(10, "11")));
+    const QString briefing = folder.path(QStringLiteral("briefing.pdf"));
+    writeFile(briefing, "old briefing");
+
+    const Run run = folder.run({QStringLiteral("--report"), scenario, QStringLiteral("--briefing"), briefing});
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY2(run.err.contains(QLatin1String("Unable to find corresponding results")), qPrintable(run.err));
+    QCOMPARE(DataFileWriter::read(briefing), QByteArray("old briefing"));
 }
 
 QTEST_GUILESS_MAIN(TestCommandLine)

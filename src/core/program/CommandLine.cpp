@@ -16,6 +16,9 @@ struct Options
                            QStringLiteral("OUT.pdf")};
     QCommandLineOption csv{QStringLiteral("csv"), QStringLiteral("CSV file to write the result tables to."),
                            QStringLiteral("OUT.csv")};
+    QCommandLineOption briefing{QStringLiteral("briefing"),
+                                QStringLiteral("PDF file to write the one-page briefing to."),
+                                QStringLiteral("BRIEFING.pdf")};
 };
 
 void describe(QCommandLineParser &parser, const Options &options)
@@ -24,10 +27,11 @@ void describe(QCommandLineParser &parser, const Options &options)
         "Plans the staffing of a mass-vaccination clinic from the precomputed scenarios in Rostrel.csv.\n"
         "Without options the program opens its window. With --report and --pdf it writes the\n"
         "printed report of a scenario file to a PDF, with --report and --csv its result tables to a\n"
-        "CSV file, or both with all three, and exits, showing no window and needing no display.\n"
+        "CSV file, with --report and --briefing its one-page briefing to a PDF, or any of them\n"
+        "together, and exits, showing no window and needing no display.\n"
         "Exit status: 0 on success, 1 when the data file is missing or a file could not be\n"
         "written, 2 for a usage error."));
-    parser.addOptions({options.help, options.version, options.report, options.pdf, options.csv});
+    parser.addOptions({options.help, options.version, options.report, options.pdf, options.csv, options.briefing});
 }
 
 CommandLine invalid(const QString &error)
@@ -55,14 +59,16 @@ CommandLine CommandLine::parse(const QStringList &arguments)
         command.mode = Mode::Help;
     } else if (parser.isSet(options.version)) {
         command.mode = Mode::Version;
-    } else if (parser.isSet(options.report) || parser.isSet(options.pdf) || parser.isSet(options.csv)) {
-        const bool output = parser.isSet(options.pdf) || parser.isSet(options.csv);
+    } else if (parser.isSet(options.report) || parser.isSet(options.pdf) || parser.isSet(options.csv)
+               || parser.isSet(options.briefing)) {
+        const bool output = parser.isSet(options.pdf) || parser.isSet(options.csv) || parser.isSet(options.briefing);
         if (!parser.isSet(options.report) || !output)
-            return invalid(QStringLiteral("--report goes together with --pdf, --csv or both"));
+            return invalid(QStringLiteral("--report goes together with --pdf, --csv, --briefing or more of them"));
         command.mode = Mode::Report;
         command.scenarioFile = parser.value(options.report);
         command.pdfFile = parser.value(options.pdf);
         command.csvFile = parser.value(options.csv);
+        command.briefingFile = parser.value(options.briefing);
     }
     return command;
 }

@@ -11,8 +11,9 @@ struct CommandLine
 
     Mode mode = Mode::Window;
     QString scenarioFile; // Report
-    QString pdfFile;      // Report: empty when only the CSV is asked for
-    QString csvFile;      // Report: empty when only the PDF is asked for
+    QString pdfFile;      // Report: the three-page report, when asked for
+    QString csvFile;      // Report: the result tables as CSV, when asked for
+    QString briefingFile; // Report: the one-page briefing, when asked for
     QString error;        // Invalid: one line saying what is wrong
 
     // arguments: the program's name, then its arguments.

@@ -1,17 +1,27 @@
 #include "PrintCommands.h"
 
 #include "ReportOutput.h"
-#include "ResultsCsv.h"
+#include "reportcontent/ResultsCsv.h"
 #include "WaitCursor.h"
 #include "dialogs/Dialogs.h"
 #include "table/DataFileError.h"
 
 #include <QPageSize>
 
-PrintCommands::PrintCommands(Dialogs &dialogs, ContentSource content, QObject *parent)
+namespace {
+
+Dialogs::FileChoice pdfChoice(const QString &title)
+{
+    return {title, QStringLiteral("PDF Document (*.pdf)|*.pdf"), QStringLiteral("pdf")};
+}
+
+} // namespace
+
+PrintCommands::PrintCommands(Dialogs &dialogs, ContentSource content, BriefingSource briefing, QObject *parent)
     : QObject(parent)
     , m_dialogs(dialogs)
     , m_content(std::move(content))
+    , m_briefing(std::move(briefing))
 {
     m_printer.setPageSize(QPageSize(QPageSize::Letter));
 }
@@ -25,7 +35,8 @@ void PrintCommands::print()
 {
     if (!printerSetup())
         return;
-    tellFailure(output([this](const ReportContent &content) {
+    tellFailure(output([this] {
+        const ReportContent content = m_content();
         // Printing to a file goes the way of an export, so that it keeps the same guards.
         if (m_printer.outputFormat() == QPrinter::PdfFormat)
             return ReportOutput::writePdf(m_printer.outputFileName(), content, m_report);
@@ -35,28 +46,35 @@ void PrintCommands::print()
 
 void PrintCommands::exportPdf()
 {
-    const QString path = m_dialogs.getSaveFileName(
-        {QStringLiteral("Export Report as PDF"), QStringLiteral("PDF Document (*.pdf)|*.pdf"), QStringLiteral("pdf")});
-    if (path.isEmpty())
-        return;
-    tellFailure(output(
-        [this, &path](const ReportContent &content) { return ReportOutput::writePdf(path, content, m_report); }));
+    exportAs(pdfChoice(QStringLiteral("Export Report as PDF")),
+             [this](const QString &path) { return ReportOutput::writePdf(path, m_content(), m_report); });
 }
 
 void PrintCommands::exportCsv()
 {
-    const QString path = m_dialogs.getSaveFileName(
-        {QStringLiteral("Export Results as CSV"), QStringLiteral("CSV File (*.csv)|*.csv"), QStringLiteral("csv")});
-    if (path.isEmpty())
-        return;
-    tellFailure(output([&path](const ReportContent &content) { return ResultsCsv::write(path, content); }));
+    exportAs({QStringLiteral("Export Results as CSV"), QStringLiteral("CSV File (*.csv)|*.csv"), QStringLiteral("csv")},
+             [this](const QString &path) { return ResultsCsv::write(path, m_content()); });
 }
 
-QString PrintCommands::output(const std::function<QString(const ReportContent &)> &write)
+void PrintCommands::exportBriefing()
+{
+    exportAs(pdfChoice(QStringLiteral("Export Briefing as PDF")),
+             [this](const QString &path) { return ReportOutput::writeBriefingPdf(path, m_briefing()); });
+}
+
+void PrintCommands::exportAs(const Dialogs::FileChoice &choice, const std::function<QString(const QString &)> &write)
+{
+    const QString path = m_dialogs.getSaveFileName(choice);
+    if (path.isEmpty())
+        return;
+    tellFailure(output([&] { return write(path); }));
+}
+
+QString PrintCommands::output(const std::function<QString()> &write)
 {
     const WaitCursor hourglass;
     try {
-        return write(m_content());
+        return write();
     } catch (const DataFileError &error) {
         // The record is read again for the report; a data file changed since is told, not printed.
         return error.message();

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "reportcontent/BriefingContent.h"
 #include "reportcontent/ReportContent.h"
+#include "dialogs/Dialogs.h"
 #include "ReportPrinter.h"
 
 #include <QObject>
@@ -10,32 +12,37 @@
 
 class Dialogs;
 
-// Printer Setup, Print, Export Report as PDF and Export Results as CSV.
+// Printer Setup, Print, and the exports: the report and the briefing as PDF, the results as CSV.
 class PrintCommands final : public QObject
 {
     Q_OBJECT
 
 public:
-    // May throw DataFileError when the scenario's record cannot be read.
+    // Both may throw DataFileError when the scenario's record cannot be read.
     using ContentSource = std::function<ReportContent()>;
+    using BriefingSource = std::function<BriefingContent()>;
 
-    PrintCommands(Dialogs &dialogs, ContentSource content, QObject *parent = nullptr);
+    PrintCommands(Dialogs &dialogs, ContentSource content, BriefingSource briefing, QObject *parent = nullptr);
 
     // True when the user confirmed the printer dialog.
     bool printerSetup();
     void print();
     void exportPdf();
     void exportCsv();
+    void exportBriefing();
 
     const ReportPrinter &reportPrinter() const { return m_report; }
 
 private:
-    // Runs one output of the report; returns what failed, or an empty string.
-    QString output(const std::function<QString(const ReportContent &)> &write);
+    // Asks for a PDF file under the title and writes it; write is given the chosen path.
+    void exportAs(const Dialogs::FileChoice &choice, const std::function<QString(const QString &)> &write);
+    // Runs one output; returns what failed, or an empty string.
+    QString output(const std::function<QString()> &write);
     void tellFailure(const QString &what);
 
     Dialogs &m_dialogs;
     ContentSource m_content;
+    BriefingSource m_briefing;
     QPrinter m_printer{QPrinter::HighResolution};
     ReportPrinter m_report;
 };

@@ -1,5 +1,7 @@
 #include "ReportOutput.h"
 
+#include "BriefingContent.h"
+#include "BriefingPrinter.h"
 #include "PainterSurface.h"
 #include "reportcontent/ReportContent.h"
 #include "ReportPrinter.h"
@@ -10,11 +12,52 @@
 #include <QPageSize>
 #include <QPdfWriter>
 
+#include <functional>
+
 namespace ReportOutput {
 
 namespace {
-// The report's positions are laid out for a page of this resolution.
+// The pages' positions are laid out for a page of this resolution.
 constexpr int ReportDpi = 600;
+
+using PrintPages = std::function<QString(QPaintDevice &)>;
+
+QString writeDocument(const QString &path, const QString &scenarioPath, const QString &title,
+                      const PrintPages &printPages)
+{
+    if (const QString refused = FileOutput::refusal(path, scenarioPath); !refused.isEmpty())
+        return refused;
+    // The whole document is made in memory first: a document that fails half-way must not
+    // have replaced anything.
+    QBuffer document;
+    document.open(QIODevice::WriteOnly);
+    QString failure;
+    {
+        QPdfWriter pdf(&document);
+        pdf.setResolution(ReportDpi);
+        pdf.setPageSize(QPageSize(QPageSize::Letter));
+        pdf.setTitle(title);
+        pdf.setCreator(QStringLiteral("Rostrel Vodozerezor ") + Version::majorMinor());
+        failure = printPages(pdf);
+    }
+    if (!failure.isEmpty())
+        return failure;
+    if (const QString reason = FileOutput::replace(path, document.data()); !reason.isEmpty())
+        return QStringLiteral("The file %1 could not be written: %2").arg(path, reason);
+    return {};
+}
+
+QString printBriefingOn(QPaintDevice &device, const BriefingContent &content)
+{
+    PainterSurface surface(device);
+    if (!surface.isOk())
+        return QStringLiteral("The PDF writer could not be started, so the briefing was not written.");
+    BriefingPrinter::print(surface, content);
+    if (!surface.isOk())
+        return QStringLiteral("The PDF writer reported an error; the briefing was not written.");
+    return {};
+}
+
 } // namespace
 
 QString printOn(QPaintDevice &device, const ReportContent &content, ReportPrinter &report)
@@ -31,26 +74,14 @@ QString printOn(QPaintDevice &device, const ReportContent &content, ReportPrinte
 
 QString writePdf(const QString &path, const ReportContent &content, ReportPrinter &report)
 {
-    if (const QString refused = FileOutput::refusal(path, content.scenarioPath); !refused.isEmpty())
-        return refused;
-    // The whole document is made in memory first: a report that fails half-way must not
-    // have replaced anything.
-    QBuffer document;
-    document.open(QIODevice::WriteOnly);
-    QString failure;
-    {
-        QPdfWriter pdf(&document);
-        pdf.setResolution(ReportDpi);
-        pdf.setPageSize(QPageSize(QPageSize::Letter));
-        pdf.setTitle(QStringLiteral("Rostrel Vodozerezor report"));
-        pdf.setCreator(QStringLiteral("Rostrel Vodozerezor ") + Version::majorMinor());
-        failure = printOn(pdf, content, report);
-    }
-    if (!failure.isEmpty())
-        return failure;
-    if (const QString reason = FileOutput::replace(path, document.data()); !reason.isEmpty())
-        return QStringLiteral("The file %1 could not be written: %2").arg(path, reason);
-    return {};
+    return writeDocument(path, content.scenarioPath, QStringLiteral("Rostrel Vodozerezor report"),
+                         [&](QPaintDevice &device) { return printOn(device, content, report); });
+}
+
+QString writeBriefingPdf(const QString &path, const BriefingContent &content)
+{
+    return writeDocument(path, content.scenarioPath, QStringLiteral("Rostrel Vodozerezor briefing"),
+                         [&](QPaintDevice &device) { return printBriefingOn(device, content); });
 }
 
 } // namespace ReportOutput

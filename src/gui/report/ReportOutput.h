@@ -4,6 +4,7 @@
 
 class QPaintDevice;
 class ReportPrinter;
+struct BriefingContent;
 struct ReportContent;
 
 // The report put on a device or into a PDF file, with nobody to ask: whatever fails is
@@ -15,5 +16,7 @@ QString printOn(QPaintDevice &device, const ReportContent &content, ReportPrinte
 // When this fails, whatever was at path is left as it was. Refuses a path that is not a
 // regular file or is the scenario's own file.
 QString writePdf(const QString &path, const ReportContent &content, ReportPrinter &report);
+// The one-page briefing, with the same guards as the report.
+QString writeBriefingPdf(const QString &path, const BriefingContent &content);
 
 } // namespace ReportOutput

@@ -1,5 +1,7 @@
 #include "BatchReport.h"
 
+#include "explain/ModelParameters.h"
+#include "reportcontent/BriefingContent.h"
 #include "reportcontent/ReportContent.h"
 #include "report/ReportOutput.h"
 #include "report/ReportPrinter.h"
@@ -8,6 +10,7 @@
 #include "table/OfferedScenario.h"
 #include "table/ResultsTable.h"
 
+#include <QDate>
 #include <QDir>
 #include <QFileInfo>
 #include <QStringList>
@@ -21,15 +24,25 @@ QString firstLineOf(const QString &message)
     return message.section(QLatin1String("\r\n"), 0, 0);
 }
 
-// The content of the report as the window would show it, or one line saying why there is none.
-std::variant<ReportContent, QString> readContent(const QString &scenarioFile, const QString &programFolder)
+// A scenario file as Open and "See Results" would show it.
+struct ScenarioShown
+{
+    QString path;
+    QString dataFile;
+    ScenarioInputs inputs;
+    ScenarioRecord record;
+};
+
+// The scenario of the file with its record, or one line saying why there is none.
+std::variant<ScenarioShown, QString> readScenario(const QString &scenarioFile, const QString &programFolder)
 {
     if (!QFileInfo(scenarioFile).isFile())
         return QStringLiteral("The scenario file %1 does not exist.").arg(scenarioFile);
     // The report names the scenario as Open would have, by its full path.
     const QString scenarioPath = QFileInfo(scenarioFile).absoluteFilePath();
 
-    const TableLoadResult loaded = ResultsTable::load(QDir(programFolder).filePath(QStringLiteral("Rostrel.csv")));
+    const QString dataFile = QDir(programFolder).filePath(QStringLiteral("Rostrel.csv"));
+    const TableLoadResult loaded = ResultsTable::load(dataFile);
     if (!loaded)
         return loaded.error().description;
     const ResultsTable &table = *loaded.table();
@@ -47,25 +60,27 @@ std::variant<ReportContent, QString> readContent(const QString &scenarioFile, co
     if (!record)
         return QStringLiteral("Unable to find corresponding results in the table! (scenario file %1)")
             .arg(scenarioFile);
-    return ReportContent::of(scenarioPath, key->inputs(), record);
+    return ScenarioShown{scenarioPath, dataFile, key->inputs(), *record};
 }
 
 } // namespace
 
 QString writeBatchReport(const QString &scenarioFile, const BatchOutputs &outputs, const QString &programFolder)
 {
-    const std::variant<ReportContent, QString> read = readContent(scenarioFile, programFolder);
+    const std::variant<ScenarioShown, QString> read = readScenario(scenarioFile, programFolder);
     if (const QString *failure = std::get_if<QString>(&read))
         return *failure;
-    const ReportContent &content = std::get<ReportContent>(read);
+    const ScenarioShown &scenario = std::get<ScenarioShown>(read);
+    const ReportContent content = ReportContent::of(scenario.path, scenario.inputs, scenario.record);
 
-    // With both outputs asked for, each failure says which one it is; for one alone, the
-    // reason is enough.
-    const bool both = !outputs.pdfFile.isEmpty() && !outputs.csvFile.isEmpty();
+    // With more than one output asked for, each failure says which one it is; for one alone,
+    // the reason is enough.
+    const QStringList asked{outputs.pdfFile, outputs.csvFile, outputs.briefingFile};
+    const bool several = asked.count(QString()) < asked.size() - 1;
     QStringList failures;
-    const auto tell = [&failures, both](const QString &which, const QString &failure) {
+    const auto tell = [&failures, several](const QString &which, const QString &failure) {
         if (!failure.isEmpty())
-            failures.append(both ? which + failure : failure);
+            failures.append(several ? which + failure : failure);
     };
     if (!outputs.pdfFile.isEmpty()) {
         ReportPrinter report;
@@ -73,5 +88,11 @@ QString writeBatchReport(const QString &scenarioFile, const BatchOutputs &output
     }
     if (!outputs.csvFile.isEmpty())
         tell(QStringLiteral("CSV not written: "), ResultsCsv::write(outputs.csvFile, content));
+    if (!outputs.briefingFile.isEmpty()) {
+        const BriefingContent briefing =
+            BriefingContent::of(scenario.path, scenario.inputs, scenario.record,
+                                Briefing::parametersBeside(scenario.dataFile), QDate::currentDate());
+        tell(QStringLiteral("Briefing not written: "), ReportOutput::writeBriefingPdf(outputs.briefingFile, briefing));
+    }
     return failures.join(QLatin1Char('\n'));
 }

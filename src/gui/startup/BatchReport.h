@@ -7,6 +7,7 @@ struct BatchOutputs
 {
     QString pdfFile; // the three-page report
     QString csvFile; // the result tables
+    QString briefingFile; // the one-page briefing
 };
 
 // Writes the outputs of a scenario file without any window, from the record the data file

@@ -1,17 +1,13 @@
 #include "MainWindow.h"
 
-#include "widgets/Colours.h"
-#include "widgets/PageBuilder.h"
-#include "widgets/StatusClock.h"
-#include "widgets/TabStrip.h"
-#include "widgets/Twips.h"
 #include "about/AboutDialog.h"
 #include "dialogs/Dialogs.h"
-#include "program/RuntimeFiles.h"
+#include "explain/ModelParameters.h"
 #include "help/ContextHelp.h"
 #include "help/HelpCollection.h"
 #include "help/HelpFileSetting.h"
 #include "help/QtHelpViewer.h"
+#include "reportcontent/BriefingContent.h"
 #include "report/PrintCommands.h"
 #include "reportcontent/ReportContent.h"
 #include "results/ResultsPage.h"
@@ -20,6 +16,12 @@
 #include "commands/ScenarioCommands.h"
 #include "scenario/ScenarioKey.h"
 #include "table/ResultsTable.h"
+#include "program/RuntimeFiles.h"
+#include "widgets/Colours.h"
+#include "widgets/PageBuilder.h"
+#include "widgets/StatusClock.h"
+#include "widgets/TabStrip.h"
+#include "widgets/Twips.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -109,6 +111,7 @@ void MainWindow::createActions()
     m_mnuFilePrint->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
     m_mnuFileExportPdf = action("mnuFileExportPdf", "&Export Report as PDF...");
     m_mnuFileExportCsv = action("mnuFileExportCsv", "Export Results as &CSV...");
+    m_mnuFileExportBriefing = action("mnuFileExportBriefing", "Export &Briefing as PDF...");
     m_mnuFileExit = action("mnuFileExit", "E&xit");
     m_mnuFileExit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     m_mnuHelpContents = action("mnuHelpContents", "&Contents");
@@ -138,7 +141,7 @@ void MainWindow::createMenus()
     file->addSeparator();
     file->addActions({m_mnuFileSave, m_mnuFileSaveAs});
     file->addSeparator();
-    file->addActions({m_mnuFilePageSetup, m_mnuFilePrint, m_mnuFileExportPdf, m_mnuFileExportCsv});
+    file->addActions({m_mnuFilePageSetup, m_mnuFilePrint, m_mnuFileExportPdf, m_mnuFileExportBriefing});
     file->addSeparator();
     file->addAction(m_mnuFileExit);
 
@@ -294,11 +297,13 @@ void MainWindow::createCentralArea()
     });
     connect(m_scenario.get(), &Scenario::pathChanged, this, &MainWindow::showVersionNote);
 
-    m_printCommands = std::make_unique<PrintCommands>(m_dialogs, [this] { return reportContent(); });
+    m_printCommands = std::make_unique<PrintCommands>(
+        m_dialogs, [this] { return reportContent(); }, [this] { return briefingContent(); });
     connect(m_mnuFilePageSetup, &QAction::triggered, m_printCommands.get(), &PrintCommands::printerSetup);
     connect(m_mnuFilePrint, &QAction::triggered, m_printCommands.get(), &PrintCommands::print);
     connect(m_mnuFileExportPdf, &QAction::triggered, m_printCommands.get(), &PrintCommands::exportPdf);
     connect(m_mnuFileExportCsv, &QAction::triggered, m_printCommands.get(), &PrintCommands::exportCsv);
+    connect(m_mnuFileExportBriefing, &QAction::triggered, m_printCommands.get(), &PrintCommands::exportBriefing);
 
     // Front to back: the buttons, the pages, the tab strip, the picture, the two bands.
     for (QFrame *shape : m_shapes)
@@ -363,16 +368,27 @@ void MainWindow::setPrintEnabled(bool enabled)
     m_mnuFilePrint->setEnabled(enabled);
     m_mnuFileExportPdf->setEnabled(enabled);
     m_mnuFileExportCsv->setEnabled(enabled);
+    m_mnuFileExportBriefing->setEnabled(enabled);
 }
 
 ReportContent MainWindow::reportContent() const
 {
-    const ScenarioInputs &inputs = m_scenario->inputs();
-    const std::optional<ScenarioKey> key = ScenarioKey::fromInputs(inputs);
-    std::optional<ScenarioRecord> record;
+    return ReportContent::of(m_scenario->path(), m_scenario->inputs(), currentRecord());
+}
+
+BriefingContent MainWindow::briefingContent() const
+{
+    const ModelParameters parameters = Briefing::parametersBeside(m_table ? m_table->filename() : QString());
+    return BriefingContent::of(m_scenario->path(), m_scenario->inputs(), currentRecord(), parameters,
+                               QDate::currentDate());
+}
+
+std::optional<ScenarioRecord> MainWindow::currentRecord() const
+{
+    const std::optional<ScenarioKey> key = ScenarioKey::fromInputs(m_scenario->inputs());
     if (m_table && key)
-        record = m_table->getResultsFor(*key);
-    return ReportContent::of(m_scenario->path(), inputs, record);
+        return m_table->getResultsFor(*key);
+    return std::nullopt;
 }
 
 void MainWindow::selectFirstTabs()

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 
 class ResultsTable;
 class Dialogs;
@@ -24,7 +25,9 @@ class ScenarioCommands;
 class PrintCommands;
 class ContextHelp;
 class QtHelpViewer;
+struct BriefingContent;
 struct ReportContent;
+struct ScenarioRecord;
 
 // The one working window: toolbar, menus, the five pages behind the tab strip, the Next Page
 // and hint buttons, and the status bar. The pages' contents live in their own classes; this
@@ -52,6 +55,7 @@ public:
 
     void toolbarButtonClicked(const QString &key);
     ReportContent reportContent() const;
+    BriefingContent briefingContent() const;
     PrintCommands &printCommands() const { return *m_printCommands; }
     int currentPage() const { return m_currentPage; }
 
@@ -60,6 +64,8 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    // The data file's results for the scenario as it stands; none when it has no results.
+    std::optional<ScenarioRecord> currentRecord() const;
     void createActions();
     void createMenus();
     void createToolBar();
@@ -110,6 +116,7 @@ private:
     QAction *m_mnuFilePrint = nullptr;
     QAction *m_mnuFileExportPdf = nullptr;
     QAction *m_mnuFileExportCsv = nullptr;
+    QAction *m_mnuFileExportBriefing = nullptr;
     QAction *m_mnuFileExit = nullptr;
     QAction *m_mnuHelpContents = nullptr;
     QAction *m_mnuHelpSearchForHelpOn = nullptr;

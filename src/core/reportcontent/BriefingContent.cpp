@@ -1,0 +1,173 @@
+#include "BriefingContent.h"
+
+#include "program/RuntimeFiles.h"
+#include "explain/DoorToDoor.h"
+#include "explain/ModelParameters.h"
+#include "explain/StaffingLimit.h"
+#include "explain/WholeNumbers.h"
+#include "resulttables/ResultTables.h"
+#include "resulttables/StationNames.h"
+#include "scenario/ScenarioInputs.h"
+#include "numbers/Numbers.h"
+#include "records/ScenarioRecord.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLocale>
+
+#include <array>
+
+namespace {
+
+constexpr Qt::Alignment Centred = Qt::AlignHCenter | Qt::AlignVCenter;
+
+// In the order of the record's staff columns.
+struct StaffType
+{
+    const char *plural;
+    const char *one;
+};
+constexpr std::array<StaffType, StaffTypeCount> StaffTypes{{
+    {"Physicians", "physician"},
+    {"Nurses", "nurse"},
+    {"Other staff", "other staff member"},
+}};
+
+// The placement and utilisation tables come first among the result tables.
+constexpr int PlacementTable = 0;
+constexpr int UtilisationTable = 1;
+
+QString scenarioNameOf(const QString &path)
+{
+    return path.isEmpty() ? QStringLiteral("Untitled scenario") : QFileInfo(path).fileName();
+}
+
+ResultRow staffHeader()
+{
+    ResultRow row;
+    for (const char *caption : {"Staff", "Available", "Used", "Spare"})
+        row.append({QString::fromLatin1(caption), row.isEmpty() ? Qt::AlignLeft | Qt::AlignVCenter : Centred, true});
+    return row;
+}
+
+// Without a record only what the planner chose is known; used and spare stay blank.
+ResultTable staffTable(const ScenarioInputs &inputs, const std::optional<ScenarioRecord> &record)
+{
+    const std::array<int, StaffTypeCount> available{inputs.physicians, inputs.nurses, inputs.otherStaff};
+    ResultTable table{QStringLiteral("Staff per shift"), staffHeader(), {}};
+    for (int type = 0; type < StaffTypeCount; ++type) {
+        ResultRow row{{QString::fromLatin1(StaffTypes[type].plural)}, {QString::number(available[type]), Centred}};
+        if (record) {
+            double used = 0;
+            for (const StationResults &station : record->stations)
+                used += station.staff[type].placed.number.value_or(0);
+            row.append({Numbers::plainText(used), Centred});
+            row.append({Numbers::plainText(available[type] - used), Centred});
+        }
+        table.rows.append(row);
+    }
+    return table;
+}
+
+// The best cell of one more staff member of each type, as the Impact/Plus One tab shows it.
+QStringList plusOneLines(const ScenarioRecord &record)
+{
+    QStringList lines;
+    for (int type = 0; type < StaffTypeCount; ++type) {
+        std::optional<double> best;
+        int bestStation = 0;
+        for (int station = 0; station < StationCount; ++station) {
+            const std::optional<double> &gain = record.stations[station].staff[type].impactOfAddingOne.number;
+            if (gain && (!best || *gain > *best)) {
+                best = gain;
+                bestStation = station;
+            }
+        }
+        const QString who = QStringLiteral("One more %1: ").arg(QString::fromLatin1(StaffTypes[type].one));
+        if (best && *best > 0)
+            lines << who
+                         + QStringLiteral("+%1 people per 24 hours (%2)")
+                               .arg(WholeNumbers::withSeparators(*best), StationNames::activity(bestStation).toLower());
+        else
+            lines << who + QStringLiteral("no more people per 24 hours");
+    }
+    return lines;
+}
+
+// The posts the utilisation table marks, named so that the mark survives a black-and-white copy.
+QString busyPostsInWords(const ResultTable &utilisation, const ScenarioRecord &record)
+{
+    QStringList posts;
+    for (int station = 0; station < utilisation.rows.size() && station < StationCount; ++station) {
+        const ResultRow &row = utilisation.rows[station];
+        for (int type = 0; type < StaffTypeCount && type + 1 < row.size(); ++type) {
+            if (!row[type + 1].highlighted)
+                continue;
+            const double percent = record.stations[station].staff[type].utilisationPercent.number.value_or(0);
+            posts << QStringLiteral("%1 %2 %3%")
+                         .arg(row[0].text.toLower(), utilisation.header.value(type + 1).text.toLower(),
+                              Numbers::plainText(Numbers::roundHalfEven(percent)));
+        }
+    }
+    return QStringLiteral("Busy posts (80% or more): ")
+           + (posts.isEmpty() ? QStringLiteral("none") : posts.join(QStringLiteral(", ")));
+}
+
+QString thousandths(rostrel::model::Thousandths value)
+{
+    return Numbers::plainText(double(value) / 1000.0);
+}
+
+QStringList assumptionLines(const ScenarioInputs &inputs, const ModelParameters &parameters)
+{
+    QStringList lines;
+    if (const auto &clinic = parameters.clinic()) {
+        lines << QStringLiteral("%1 people per family.").arg(thousandths(clinic->peoplePerFamily));
+        lines << QStringLiteral("Planning rule: families wait %1 minutes or less on average, and no post is busier "
+                                "than %2%.")
+                     .arg(thousandths(clinic->planning.waitingTargetMinutes),
+                          thousandths(clinic->planning.busiestPostPercent));
+    } else {
+        lines << QStringLiteral("People per family and the planning rule are not known: %1").arg(parameters.problem());
+    }
+    lines << (inputs.shifts == 1 ? QStringLiteral("The clinic runs 24 hours a day in 1 shift.")
+                                 : QStringLiteral("The clinic runs 24 hours a day in %1 shifts.").arg(inputs.shifts));
+    return lines;
+}
+
+} // namespace
+
+BriefingContent BriefingContent::of(const QString &scenarioPath, const ScenarioInputs &inputs,
+                                    const std::optional<ScenarioRecord> &record, const ModelParameters &parameters,
+                                    QDate date)
+{
+    BriefingContent content;
+    content.scenarioPath = scenarioPath;
+    content.scenarioName = scenarioNameOf(scenarioPath);
+    content.date = QLocale(QLocale::English, QLocale::UnitedStates).toString(date, QStringLiteral("MMMM d, yyyy"));
+    content.staff = staffTable(inputs, record);
+    content.assumptions = assumptionLines(inputs, parameters);
+    if (!record) {
+        content.limit = QStringLiteral("No results: the data file holds no results for this scenario.");
+        return content;
+    }
+    content.hasResults = true;
+    content.peoplePer24Hours = WholeNumbers::withSeparators(record->peopleTreated.number.value_or(0));
+    content.limit = StaffingLimit::sentence(*record, inputs);
+    content.plusOne = plusOneLines(*record);
+    content.doorToDoor = DoorToDoor::line(*record, inputs, parameters).text;
+    const std::array<ResultTable, ResultTables::Count> tables = ResultTables::of(*record);
+    content.placement = tables[PlacementTable];
+    content.utilisation = tables[UtilisationTable];
+    content.busyPosts = busyPostsInWords(content.utilisation, *record);
+    return content;
+}
+
+namespace Briefing {
+
+ModelParameters parametersBeside(const QString &dataFileName)
+{
+    return ModelParameters::fromFile(QFileInfo(dataFileName).dir().filePath(RuntimeFiles::parameterFileName()));
+}
+
+} // namespace Briefing

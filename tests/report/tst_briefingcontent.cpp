@@ -1,0 +1,209 @@
+#include "explain/ModelParameters.h"
+#include "reportcontent/BriefingContent.h"
+#include "scenario/ScenarioInputs.h"
+#include "records/ScenarioRecord.h"
+
+#include <QFile>
+#include <QTest>
+
+namespace {
+
+enum Type { Physician, Nurse, Other };
+// Stations in the results order.
+enum Station { Triage, Orientation, FormHelp, Referral, Screening, Evaluation, Vaccination, Witness, ExitReview };
+
+ScenarioInputs inputs()
+{
+    ScenarioInputs inputs;
+    inputs.stationRuns.fill(true);
+    inputs.physicians = 4;
+    inputs.nurses = 12;
+    inputs.otherStaff = 9;
+    inputs.roomSize = 100;
+    inputs.shifts = 3;
+    inputs.familyPercentages = {5, 2, 10, 10};
+    return inputs;
+}
+
+ResultValue number(double value)
+{
+    return {QString::number(value), value};
+}
+
+// 29,376 people, everyone idle and placed nowhere unless a test says otherwise.
+ScenarioRecord record()
+{
+    ScenarioRecord record;
+    record.peopleTreated = number(29376);
+    record.staffUsed = number(20);
+    for (StationResults &station : record.stations) {
+        for (StaffResults &staff : station.staff)
+            staff = {number(0), number(0), number(0), number(0)};
+    }
+    return record;
+}
+
+StaffResults &at(ScenarioRecord &record, Station station, Type type)
+{
+    return record.stations[station].staff[type];
+}
+
+ModelParameters shippedParameters()
+{
+    return ModelParameters::fromFile(QStringLiteral(ROSTREL_SHIPPED_PARAMETERS));
+}
+
+ModelParameters missingParameters()
+{
+    return ModelParameters::fromFile(QStringLiteral("/nonexistent/clinic-parameters.ini"));
+}
+
+BriefingContent briefingOf(const std::optional<ScenarioRecord> &record,
+                           const ModelParameters &parameters = missingParameters())
+{
+    return BriefingContent::of(QStringLiteral("/plans/north hall.RSC"), inputs(), record, parameters,
+                               QDate(2026, 3, 7));
+}
+
+QStringList rowTexts(const ResultRow &row)
+{
+    QStringList texts;
+    for (const ResultCell &cell : row)
+        texts << cell.text;
+    return texts;
+}
+
+} // namespace
+
+// What the briefing says of a scenario, from its inputs, its record and the model's parameters.
+class TestBriefingContent : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void namesTheScenarioAndDate();
+    void staffUsedAreSummedOverStationsAndSpareIsTheRest();
+    void plusOneNamesTheBestCellOfEachType();
+    void busyPostsAreTheMarkedCellsInWords_data();
+    void busyPostsAreTheMarkedCellsInWords();
+    void assumptionsComeFromTheParameterFile();
+    void withoutRecordItSaysThereAreNoResults();
+};
+
+void TestBriefingContent::namesTheScenarioAndDate()
+{
+    const BriefingContent saved = briefingOf(record());
+    QCOMPARE(saved.scenarioName, QStringLiteral("north hall.RSC"));
+    QCOMPARE(saved.date, QStringLiteral("March 7, 2026"));
+    QCOMPARE(saved.peoplePer24Hours, QStringLiteral("29,376"));
+
+    const BriefingContent untitled = BriefingContent::of(QString(), inputs(), record(), missingParameters(), QDate());
+    QCOMPARE(untitled.scenarioName, QStringLiteral("Untitled scenario"));
+}
+
+void TestBriefingContent::staffUsedAreSummedOverStationsAndSpareIsTheRest()
+{
+    ScenarioRecord placed = record();
+    at(placed, Evaluation, Physician).placed = number(3);
+    at(placed, Triage, Nurse).placed = number(2);
+    at(placed, Vaccination, Nurse).placed = number(7);
+    at(placed, Screening, Nurse).placed = number(3);
+    at(placed, Orientation, Other).placed = number(1);
+    at(placed, ExitReview, Other).placed = number(2);
+
+    const ResultTable staff = briefingOf(placed).staff;
+    QCOMPARE(staff.rows.size(), 3);
+    QCOMPARE(rowTexts(staff.rows[0]), (QStringList{"Physicians", "4", "3", "1"}));
+    QCOMPARE(rowTexts(staff.rows[1]), (QStringList{"Nurses", "12", "12", "0"}));
+    QCOMPARE(rowTexts(staff.rows[2]), (QStringList{"Other staff", "9", "3", "6"}));
+}
+
+void TestBriefingContent::plusOneNamesTheBestCellOfEachType()
+{
+    ScenarioRecord gains = record();
+    // Physicians: the best cell is not the first positive one.
+    at(gains, Triage, Physician).impactOfAddingOne = number(40);
+    at(gains, Evaluation, Physician).impactOfAddingOne = number(1250);
+    at(gains, Vaccination, Physician).impactOfAddingOne = number(300);
+    // Nurses: a loss elsewhere does not hide the gain.
+    at(gains, Witness, Nurse).impactOfAddingOne = number(-5);
+    at(gains, Vaccination, Nurse).impactOfAddingOne = number(2400);
+    // Other staff: nothing to gain anywhere.
+    at(gains, ExitReview, Other).impactOfAddingOne = number(-3);
+
+    QCOMPARE(briefingOf(gains).plusOne,
+             (QStringList{
+                 "One more physician: +1,250 people per 24 hours (physician evaluation)",
+                 "One more nurse: +2,400 people per 24 hours (vaccination)",
+                 "One more other staff member: no more people per 24 hours",
+             }));
+}
+
+void TestBriefingContent::busyPostsAreTheMarkedCellsInWords_data()
+{
+    QTest::addColumn<double>("vaccinatorNurses");
+    QTest::addColumn<double>("witnessOthers");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("none") << 79.4 << 12.0 << QStringLiteral("Busy posts (80% or more): none");
+    QTest::newRow("rounded up to the mark") << 79.6 << 12.0
+                                            << QStringLiteral("Busy posts (80% or more): vaccinator nurses 80%");
+    QTest::newRow("two, in table order")
+        << 84.0 << 97.3 << QStringLiteral("Busy posts (80% or more): vaccinator nurses 84%, witness other staff 97%");
+}
+
+void TestBriefingContent::busyPostsAreTheMarkedCellsInWords()
+{
+    QFETCH(double, vaccinatorNurses);
+    QFETCH(double, witnessOthers);
+    QFETCH(QString, expected);
+
+    ScenarioRecord busy = record();
+    at(busy, Vaccination, Nurse).utilisationPercent = number(vaccinatorNurses);
+    at(busy, Witness, Other).utilisationPercent = number(witnessOthers);
+    const BriefingContent content = briefingOf(busy);
+    QCOMPARE(content.busyPosts, expected);
+
+    // The words and the red marks in the table name the same cells.
+    int marked = 0;
+    for (const ResultRow &row : content.utilisation.rows) {
+        for (const ResultCell &cell : row)
+            marked += cell.highlighted ? 1 : 0;
+    }
+    QCOMPARE(marked, int(expected.count(QLatin1Char('%'))) - 1);
+}
+
+void TestBriefingContent::assumptionsComeFromTheParameterFile()
+{
+    const BriefingContent shipped = briefingOf(record(), shippedParameters());
+    QCOMPARE(shipped.assumptions,
+             (QStringList{
+                 "2.5 people per family.",
+                 "Planning rule: families wait 10 minutes or less on average, and no post is busier than 85%.",
+                 "The clinic runs 24 hours a day in 3 shifts.",
+             }));
+
+    const BriefingContent without = briefingOf(record());
+    QVERIFY2(without.assumptions.first().startsWith(
+                 QStringLiteral("People per family and the planning rule are not known: ")),
+             qPrintable(without.assumptions.first()));
+    QVERIFY(without.assumptions.first().size() > 60);
+    QVERIFY2(without.doorToDoor.startsWith(QStringLiteral("Door-to-door time not shown")),
+             qPrintable(without.doorToDoor));
+}
+
+void TestBriefingContent::withoutRecordItSaysThereAreNoResults()
+{
+    const BriefingContent content = briefingOf(std::nullopt, shippedParameters());
+    QVERIFY(!content.hasResults);
+    QCOMPARE(content.limit, QStringLiteral("No results: the data file holds no results for this scenario."));
+    // What the planner chose is still known; nothing is made up for the rest.
+    QCOMPARE(rowTexts(content.staff.rows[1]), (QStringList{"Nurses", "12"}));
+    QVERIFY(content.plusOne.isEmpty());
+    QVERIFY(content.busyPosts.isEmpty());
+    QVERIFY(content.placement.rows.isEmpty());
+    QCOMPARE(content.assumptions.first(), QStringLiteral("2.5 people per family."));
+}
+
+QTEST_APPLESS_MAIN(TestBriefingContent)
+#include "tst_briefingcontent.moc"
