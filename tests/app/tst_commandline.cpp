@@ -3,7 +3,7 @@
 #include "CsvReading.h"
 #include "DataFileWriter.h"
 #include "scenario/ScenarioKey.h"
-#include "table/ScenarioRecord.h"
+#include "records/ScenarioRecord.h"
 
 #include <QDir>
 #include <QFile>
@@ -283,6 +283,18 @@ void TestCommandLine::csvAloneOrWithThePdf()
     QStringList arguments{QStringLiteral("--report"), scenario, QStringLiteral("--csv"), csv};
     if (withPdf)
         arguments << QStringLiteral("--pdf") << pdf;
+
+    const Run run = folder.run(arguments);
+    QCOMPARE(run.status, QProcess::NormalExit);
+    QCOMPARE(run.err, QString());
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(QFile::exists(pdf), withPdf);
+    const std::optional<QList<CsvReading::Block>> blocks = CsvReading::blocks(DataFileWriter::read(csv));
+    QVERIFY(blocks && !blocks->isEmpty());
+    QCOMPARE(blocks->mid(1), CsvReading::blocksOf(ResultTables::of(ScenarioRecord::fromFields(row.line().split(',')))));
+    QVERIFY(blocks->first().rows.contains(QStringList{"Number of physicians per shift", "4"}));
+}
+
 void TestCommandLine::briefingAloneOrWithTheReport_data()
 {
     QTest::addColumn<bool>("withReport");
@@ -306,11 +318,14 @@ void TestCommandLine::briefingAloneOrWithTheReport()
     QCOMPARE(run.status, QProcess::NormalExit);
     QCOMPARE(run.err, QString());
     QCOMPARE(run.exitCode, 0);
-    QCOMPARE(QFile::exists(pdf), withPdf);
-    const std::optional<QList<CsvReading::Block>> blocks = CsvReading::blocks(DataFileWriter::read(csv));
-    QVERIFY(blocks && !blocks->isEmpty());
-    QCOMPARE(blocks->mid(1), CsvReading::blocksOf(ResultTables::of(ScenarioRecord::fromFields(row.line().split(',')))));
-    QVERIFY(blocks->first().rows.contains(QStringList{"Number of physicians per shift", "4"}));
+    QCOMPARE(QFile::exists(report), withReport);
+    const QString text = pdfText(briefing);
+    for (const char *expected : {"north.RSC", "Staffing briefing", "People per 24 hours", "Key assumptions",
+                                 "The clinic runs 24 hours a day in 2 shifts."})
+        QVERIFY2(text.contains(QLatin1String(expected)), qPrintable(text));
+    QVERIFY2(text.contains(QRegularExpression(QStringLiteral("Physicians\\s+4\\s"))), qPrintable(text));
+    if (withReport)
+        QVERIFY(pdfText(report).contains(QLatin1String("Number of physicians per shift: 4")));
 }
 
 void TestCommandLine::failedPdfIsNamedAndTheCsvWritten()
@@ -329,14 +344,6 @@ void TestCommandLine::failedPdfIsNamedAndTheCsvWritten()
                  && run.err.count(QLatin1Char('\n')) == 1,
              qPrintable(run.err));
     QVERIFY(CsvReading::blocks(DataFileWriter::read(csv)));
-    QCOMPARE(QFile::exists(report), withReport);
-    const QString text = pdfText(briefing);
-    for (const char *expected : {"north.RSC", "Staffing briefing", "People per 24 hours", "Key assumptions",
-                                 "The clinic runs 24 hours a day in 2 shifts."})
-        QVERIFY2(text.contains(QLatin1String(expected)), qPrintable(text));
-    QVERIFY2(text.contains(QRegularExpression(QStringLiteral("Physicians\\s+4\\s"))), qPrintable(text));
-    if (withReport)
-        QVERIFY(pdfText(report).contains(QLatin1String("Number of physicians per shift: 4")));
 }
 
 void TestCommandLine::failedBriefingKeepsTheOldFile()

@@ -1,6 +1,6 @@
 #include "ReportOutput.h"
 
-#include "BriefingContent.h"
+#include "reportcontent/BriefingContent.h"
 #include "BriefingPrinter.h"
 #include "PainterSurface.h"
 #include "reportcontent/ReportContent.h"
