@@ -6,6 +6,7 @@
 #include "program/RuntimeFiles.h"
 #include "program/Version.h"
 #include "window/MainWindow.h"
+#include "planning/FindStaffingCommand.h"
 
 #include <QApplication>
 #include <QSettings>
@@ -84,6 +85,22 @@ int writeReport(int argc, char *argv[], const CommandLine &command)
     return 1;
 }
 
+// The search needs neither fonts nor a display: a core application is enough.
+int findStaffing(int argc, char *argv[], const CommandLine &command)
+{
+    qInstallMessageHandler(keepErrorsOnly);
+    QCoreApplication app(argc, argv);
+    identify(app);
+    const FindStaffingCommand::Outcome outcome =
+        FindStaffingCommand::run({command.findTarget, command.likeScenarioFile, command.maxPhysicians,
+                                  command.maxNurses, command.maxOther},
+                                 dataFolder());
+    std::fwrite(outcome.csv.constData(), 1, std::size_t(outcome.csv.size()), stdout);
+    if (!outcome.message.isEmpty())
+        std::fprintf(stderr, "rostrel: %s\n", outcome.message.toUtf8().constData());
+    return outcome.exitCode;
+}
+
 int openWindow(int argc, char *argv[])
 {
     QApplication app(argc, argv);
@@ -110,6 +127,8 @@ int main(int argc, char *argv[])
         return openWindow(argc, argv);
     case CommandLine::Mode::Report:
         return writeReport(argc, argv, command);
+    case CommandLine::Mode::FindStaffing:
+        return findStaffing(argc, argv, command);
     default:
         return printText(argc, argv, command);
     }

@@ -19,6 +19,20 @@ struct Options
     QCommandLineOption briefing{QStringLiteral("briefing"),
                                 QStringLiteral("PDF file to write the one-page briefing to."),
                                 QStringLiteral("BRIEFING.pdf")};
+    QCommandLineOption findStaffing{QStringLiteral("find-staffing"),
+                                    QStringLiteral("People to treat in 24 hours: lists the cheapest staffings that do it."),
+                                    QStringLiteral("PEOPLE")};
+    QCommandLineOption like{QStringLiteral("like"),
+                            QStringLiteral("Scenario file (.RSC) whose stations, room, shifts and percentages are kept."),
+                            QStringLiteral("SCENARIO.RSC")};
+    QCommandLineOption maxPhysicians{QStringLiteral("max-physicians"),
+                                     QStringLiteral("With --find-staffing: at most N physicians per shift."),
+                                     QStringLiteral("N")};
+    QCommandLineOption maxNurses{QStringLiteral("max-nurses"),
+                                 QStringLiteral("With --find-staffing: at most N nurses per shift."), QStringLiteral("N")};
+    QCommandLineOption maxOther{QStringLiteral("max-other"),
+                                QStringLiteral("With --find-staffing: at most N other staff per shift."),
+                                QStringLiteral("N")};
 };
 
 void describe(QCommandLineParser &parser, const Options &options)
@@ -29,9 +43,15 @@ void describe(QCommandLineParser &parser, const Options &options)
         "printed report of a scenario file to a PDF, with --report and --csv its result tables to a\n"
         "CSV file, with --report and --briefing its one-page briefing to a PDF, or any of them\n"
         "together, and exits, showing no window and needing no display.\n"
+        "With --find-staffing and --like it prints as CSV the staffings, cheapest first, that treat\n"
+        "that many people with the scenario file's other inputs, and exits the same way.\n"
         "Exit status: 0 on success, 1 when the data file is missing or a file could not be\n"
-        "written, 2 for a usage error."));
-    parser.addOptions({options.help, options.version, options.report, options.pdf, options.csv, options.briefing});
+        "written, 2 for a usage error. --find-staffing: 0 when a staffing reaches the target, 3 when\n"
+        "none does (the closest is printed), 1 for a refused scenario file, a missing data file or a\n"
+        "target that is not a positive whole number."));
+    parser.addOptions({options.help, options.version, options.report, options.pdf, options.csv, options.briefing,
+                       options.findStaffing, options.like, options.maxPhysicians, options.maxNurses,
+                       options.maxOther});
 }
 
 CommandLine invalid(const QString &error)
@@ -69,6 +89,18 @@ CommandLine CommandLine::parse(const QStringList &arguments)
         command.pdfFile = parser.value(options.pdf);
         command.csvFile = parser.value(options.csv);
         command.briefingFile = parser.value(options.briefing);
+    } else if (parser.isSet(options.findStaffing) || parser.isSet(options.like)) {
+        if (!parser.isSet(options.findStaffing) || !parser.isSet(options.like))
+            return invalid(QStringLiteral("--find-staffing and --like go together"));
+        command.mode = Mode::FindStaffing;
+        command.findTarget = parser.value(options.findStaffing);
+        command.likeScenarioFile = parser.value(options.like);
+        const auto capOf = [&parser](const QCommandLineOption &option) {
+            return parser.isSet(option) ? parser.value(option) : QString();
+        };
+        command.maxPhysicians = capOf(options.maxPhysicians);
+        command.maxNurses = capOf(options.maxNurses);
+        command.maxOther = capOf(options.maxOther);
     }
     return command;
 }

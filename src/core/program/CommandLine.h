@@ -7,7 +7,7 @@
 // exists, so that the modes that show no window can run without a display.
 struct CommandLine
 {
-    enum class Mode { Window, Report, Help, Version, Invalid };
+    enum class Mode { Window, Report, FindStaffing, Help, Version, Invalid };
 
     Mode mode = Mode::Window;
     QString scenarioFile; // Report
@@ -15,6 +15,13 @@ struct CommandLine
     QString csvFile;      // Report: the result tables as CSV, when asked for
     QString briefingFile; // Report: the one-page briefing, when asked for
     QString error;        // Invalid: one line saying what is wrong
+    // FindStaffing: the texts as given, checked by the search so that a bad number is
+    // refused like a bad file; a cap not given is a null string.
+    QString findTarget;
+    QString likeScenarioFile;
+    QString maxPhysicians;
+    QString maxNurses;
+    QString maxOther;
 
     // arguments: the program's name, then its arguments.
     static CommandLine parse(const QStringList &arguments);

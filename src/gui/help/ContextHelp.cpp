@@ -25,6 +25,13 @@ void ContextHelp::contactButton()
     report(m_viewer.showTopic(HelpContexts::ContactTopic));
 }
 
+void ContextHelp::topicButton(int topicId)
+{
+    if (refuseWithoutHelpFile())
+        return;
+    report(m_viewer.showTopic(topicId));
+}
+
 void ContextHelp::versionButton(HelpContext context)
 {
     report(m_viewer.showTopic(HelpContexts::topicsOf(context).version));

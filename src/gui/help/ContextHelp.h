@@ -24,6 +24,8 @@ public:
     void helpButton(HelpContext context);
     // Contact and Version show their topic without looking at the help-file setting.
     void contactButton();
+    // A tool's own Help button, which has one topic wherever the user stands.
+    void topicButton(int topicId);
     void versionButton(HelpContext context);
     // Does nothing for a context without a hint: its hint button is hidden.
     void hintButton(HelpContext context);

@@ -57,6 +57,8 @@ static_assert([] {
 
 // The Contact button shows the same topic wherever the user stands.
 inline constexpr int ContactTopic = 900;
+// The Find Staffing tool's Help button.
+inline constexpr int FindStaffingTopic = 9500;
 
 constexpr const Topics &topicsOf(HelpContext context)
 {

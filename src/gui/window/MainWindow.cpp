@@ -3,6 +3,7 @@
 #include "about/AboutDialog.h"
 #include "dialogs/Dialogs.h"
 #include "explain/ModelParameters.h"
+#include "finder/FindStaffingDialog.h"
 #include "help/ContextHelp.h"
 #include "help/HelpCollection.h"
 #include "help/HelpFileSetting.h"
@@ -144,6 +145,12 @@ void MainWindow::createMenus()
     file->addActions({m_mnuFilePageSetup, m_mnuFilePrint, m_mnuFileExportPdf, m_mnuFileExportBriefing});
     file->addSeparator();
     file->addAction(m_mnuFileExit);
+
+    QMenu *tools = menuBar()->addMenu(QStringLiteral("&Tools"));
+    tools->setObjectName(QStringLiteral("mnuTools"));
+    QAction *findStaffing = tools->addAction(QStringLiteral("Find &Staffing..."));
+    findStaffing->setObjectName(QStringLiteral("mnuToolsFindStaffing"));
+    connect(findStaffing, &QAction::triggered, this, &MainWindow::openFindStaffing);
 
     // The Help menu stands at the right end of the menu bar.
     auto *rightBar = new QMenuBar(menuBar());
@@ -402,6 +409,17 @@ bool MainWindow::showResults()
     if (!m_table)
         return false;
     return m_resultsPage->showResults(*m_table, m_scenario->inputs());
+}
+
+void MainWindow::openFindStaffing()
+{
+    if (!m_table)
+        return;
+    auto *dialog = new FindStaffingDialog(
+        m_table, *m_scenario, m_dialogs, [this] { m_contextHelp->topicButton(HelpContexts::FindStaffingTopic); }, this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &FindStaffingDialog::staffingUsed, this, [this] { m_tabs->select(ResultsPageIndex); });
+    dialog->open();
 }
 
 void MainWindow::toolbarButtonClicked(const QString &key)

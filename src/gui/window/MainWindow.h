@@ -81,6 +81,8 @@ private:
     void setPrintEnabled(bool enabled);
     // After New and Open: the first page, and the first result tab for when the results are shown.
     void selectFirstTabs();
+    // Tools > Find Staffing: a window of its own beside this one, on the scenario shown.
+    void openFindStaffing();
 
     void pageSwitch(int selected);
     void resultTabSwitch(int selected);

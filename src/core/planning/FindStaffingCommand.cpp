@@ -1,0 +1,88 @@
+#include "FindStaffingCommand.h"
+
+#include "StaffingColumns.h"
+#include "StaffingFinder.h"
+#include "StaffingTarget.h"
+#include "program/RuntimeFiles.h"
+#include "scenario/ScenarioFile.h"
+#include "scenario/ScenarioKey.h"
+#include "table/DataFileError.h"
+#include "table/ResultsTable.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+
+namespace FindStaffingCommand {
+
+namespace {
+
+Outcome failure(const QString &message)
+{
+    return {Failed, QByteArray(), message};
+}
+
+// Sets the cap from its option's text; returns why the text is no cap, or nothing.
+QString readCap(const QString &text, const char *option, std::optional<int> &cap)
+{
+    if (text.isNull())
+        return QString();
+    cap = StaffingTarget::parseCap(text);
+    if (cap)
+        return QString();
+    return QStringLiteral("%1 must be a whole number of 0 or more, not '%2'.").arg(QLatin1String(option), text);
+}
+
+// The scenario's inputs, when Open would accept the file.
+std::optional<ScenarioInputs> offeredInputs(const QString &path, const ResultsTable &table)
+{
+    const std::optional<QByteArray> bytes = QFileInfo(path).isFile() ? ScenarioFile::readKey(path) : std::nullopt;
+    const std::optional<ScenarioKey> key = bytes ? ScenarioKey::fromBytes(*bytes) : std::nullopt;
+    if (!key || !table.offers(key->inputs()))
+        return std::nullopt;
+    return key->inputs();
+}
+
+} // namespace
+
+Outcome run(const Arguments &arguments, const QString &programFolder)
+{
+    StaffingFinder::Request request;
+    const std::optional<int> target = StaffingTarget::parseTarget(arguments.target);
+    if (!target)
+        return failure(QStringLiteral("The target must be a positive whole number of people, not '%1'.").arg(arguments.target));
+    request.target = *target;
+
+    for (const QString &error : {readCap(arguments.maxPhysicians, "--max-physicians", request.caps.physicians),
+                                 readCap(arguments.maxNurses, "--max-nurses", request.caps.nurses),
+                                 readCap(arguments.maxOther, "--max-other", request.caps.otherStaff)}) {
+        if (!error.isEmpty())
+            return failure(error);
+    }
+
+    const TableLoadResult loaded = ResultsTable::load(QDir(programFolder).filePath(RuntimeFiles::dataFileName()));
+    if (!loaded)
+        return failure(loaded.error().description.section(QLatin1String("\r\n"), 0, 0));
+
+    const QString scenarioPath = QFileInfo(arguments.likeScenarioFile).absoluteFilePath();
+    const std::optional<ScenarioInputs> like = offeredInputs(scenarioPath, *loaded.table());
+    if (!like)
+        return failure(QStringLiteral("File ") + scenarioPath + QStringLiteral(" is not a Rostrel or is corrupted"));
+    request.like = *like;
+
+    StaffingFinder::Result result;
+    try {
+        result = StaffingFinder::find(*loaded.table(), request);
+    } catch (const DataFileError &error) {
+        return failure(error.message().section(QLatin1String("\r\n"), 0, 0));
+    }
+    if (result.reached())
+        return {Reached, StaffingColumns::csv(result.reaching), QString()};
+    if (!result.closest)
+        return {NotReached, StaffingColumns::csv({}),
+                QStringLiteral("No scenario in the data file shares the other inputs of %1.").arg(scenarioPath)};
+    return {NotReached, StaffingColumns::csv({*result.closest}),
+            QStringLiteral("No staffing treats %1 people in 24 hours; the closest is printed.").arg(*target)};
+}
+
+} // namespace FindStaffingCommand

@@ -1,0 +1,201 @@
+// Runs the built program as a shell on a machine without a display would, and reads back
+// what it prints.
+#include "DataFileWriter.h"
+#include "scenario/ScenarioKey.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+using DataFileWriter::Row;
+
+namespace {
+
+struct Run
+{
+    int exitCode = -1;
+    QByteArray out;
+    QString err;
+};
+
+Row staffed(int physicians, int nurses, int other, const QByteArray &peopleTreated)
+{
+    return Row()
+        .input(9, QByteArray::number(physicians))
+        .input(10, QByteArray::number(nurses))
+        .input(11, QByteArray::number(other))
+        .result(18, peopleTreated);
+}
+
+// A copy of the program with a data file beside it, where it looks first, and the planner's
+// scenario file: the default row's, whose staff plays no part in the search.
+class ProgramFolder
+{
+public:
+    explicit ProgramFolder(bool withDataFile = true)
+    {
+        m_program = m_root.filePath(QStringLiteral("rostrel"));
+        if (!QFile::copy(QStringLiteral(ROSTREL_PROGRAM), m_program))
+            qFatal("cannot copy the program");
+        if (withDataFile) {
+            const QByteArray data = DataFileWriter::crlf({
+                staffed(3, 10, 5, "30000").result(19, "15").result(20 + 6, "1").result(47 + 6, "92.5").line(),
+                staffed(1, 1, 1, "10000").line(),
+                staffed(2, 8, 5, "20000").line(),
+                staffed(2, 2, 2, "25000.5").line(),
+                staffed(1, 2, 1, "12000").line(),
+            });
+            DataFileWriter::write(m_root, QStringLiteral("Rostrel.csv"), data);
+        }
+        ScenarioKey::FieldTexts texts;
+        const Row planners;
+        for (int field = 0; field < ScenarioKey::Length; ++field)
+            texts[field] = planners.inputs[field];
+        m_scenario = DataFileWriter::write(m_root, QStringLiteral("plan.RSC"), ScenarioKey::fromFieldTexts(texts) + "\r\n");
+    }
+
+    QString scenario() const { return m_scenario; }
+    QString path(const QString &name) const { return m_root.filePath(name); }
+
+    Run run(const QStringList &arguments) const
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+            environment.remove(QString::fromLatin1(name));
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), m_root.filePath(QStringLiteral("config")));
+        QProcess process;
+        process.setProcessEnvironment(environment);
+        process.start(m_program, arguments);
+        if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
+            return {};
+        return {process.exitCode(), process.readAllStandardOutput(), QString::fromUtf8(process.readAllStandardError())};
+    }
+
+private:
+    QTemporaryDir m_root;
+    QString m_program;
+    QString m_scenario;
+};
+
+QList<QStringList> csvRows(const QByteArray &out)
+{
+    QList<QStringList> rows;
+    for (const QString &line : QString::fromUtf8(out).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts))
+        rows << line.split(QLatin1Char(','));
+    return rows;
+}
+
+QList<QStringList> staffColumns(const QList<QStringList> &rows)
+{
+    QList<QStringList> staff;
+    for (const QStringList &row : rows.mid(1))
+        staff << row.mid(0, 3);
+    return staff;
+}
+
+const QStringList Header{QStringLiteral("Physicians"),      QStringLiteral("Nurses"),
+                         QStringLiteral("Other staff"),     QStringLiteral("Total staff"),
+                         QStringLiteral("People treated"),  QStringLiteral("Staff used"),
+                         QStringLiteral("Spare staff"),     QStringLiteral("Busiest station"),
+                         QStringLiteral("Utilisation %")};
+
+} // namespace
+
+class TestFindStaffingCommand : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void printsTheCheapestStaffingsFirst();
+    void capsLimitTheList();
+    void printsTheClosestWhenNothingReaches();
+    void refusesWithOneLine_data();
+    void refusesWithOneLine();
+};
+
+void TestFindStaffingCommand::printsTheCheapestStaffingsFirst()
+{
+    const ProgramFolder folder;
+    const Run run = folder.run({QStringLiteral("--find-staffing"), QStringLiteral("20000"), QStringLiteral("--like"),
+                                folder.scenario()});
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.err, QString());
+    const QList<QStringList> rows = csvRows(run.out);
+    QCOMPARE(rows.value(0), Header);
+    QCOMPARE(staffColumns(rows), (QList<QStringList>{{QStringLiteral("2"), QStringLiteral("2"), QStringLiteral("2")},
+                                                     {QStringLiteral("2"), QStringLiteral("8"), QStringLiteral("5")},
+                                                     {QStringLiteral("3"), QStringLiteral("10"), QStringLiteral("5")}}));
+    // Plain decimals as the data gives them; the busiest station by name.
+    QCOMPARE(rows.value(1).value(4), QStringLiteral("25000.5"));
+    QCOMPARE(rows.value(3).mid(3), (QStringList{QStringLiteral("18"), QStringLiteral("30000"), QStringLiteral("15"),
+                                                QStringLiteral("3"), QStringLiteral("Vaccination"),
+                                                QStringLiteral("92.5")}));
+}
+
+void TestFindStaffingCommand::capsLimitTheList()
+{
+    const ProgramFolder folder;
+    const Run run = folder.run({QStringLiteral("--find-staffing"), QStringLiteral("20000"), QStringLiteral("--like"),
+                                folder.scenario(), QStringLiteral("--max-nurses"), QStringLiteral("8"),
+                                QStringLiteral("--max-other"), QStringLiteral("4")});
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(staffColumns(csvRows(run.out)),
+             (QList<QStringList>{{QStringLiteral("2"), QStringLiteral("2"), QStringLiteral("2")}}));
+}
+
+void TestFindStaffingCommand::printsTheClosestWhenNothingReaches()
+{
+    const ProgramFolder folder;
+    const Run run = folder.run({QStringLiteral("--find-staffing"), QStringLiteral("40000"), QStringLiteral("--like"),
+                                folder.scenario(), QStringLiteral("--max-physicians"), QStringLiteral("2")});
+    QCOMPARE(run.exitCode, 3);
+    const QList<QStringList> rows = csvRows(run.out);
+    QCOMPARE(rows.value(0), Header);
+    QCOMPARE(staffColumns(rows), (QList<QStringList>{{QStringLiteral("2"), QStringLiteral("2"), QStringLiteral("2")}}));
+    QCOMPARE(run.err.count(QLatin1Char('\n')), 1);
+}
+
+void TestFindStaffingCommand::refusesWithOneLine_data()
+{
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QStringList>("extra");
+    QTest::addColumn<bool>("withDataFile");
+    QTest::addColumn<QString>("scenario"); // empty: the planner's
+    QTest::addColumn<QString>("problem");
+
+    const QString target = QStringLiteral("20000");
+    for (const char *bad : {"0", "-20000", "20000.5", "2e4", "many"}) {
+        QTest::addRow("target %s", bad) << QString::fromLatin1(bad) << QStringList() << true << QString()
+                                        << QStringLiteral("positive whole number");
+    }
+    QTest::newRow("cap not a number") << target << QStringList{QStringLiteral("--max-nurses"), QStringLiteral("few")}
+                                      << true << QString() << QStringLiteral("--max-nurses");
+    QTest::newRow("missing data file") << target << QStringList() << false << QString()
+                                       << QStringLiteral("Rostrel data file was not found");
+    QTest::newRow("no scenario file") << target << QStringList() << true << QStringLiteral("missing.RSC")
+                                      << QStringLiteral("is not a Rostrel or is corrupted");
+    QTest::newRow("refused scenario file") << target << QStringList() << true << QStringLiteral("Rostrel.csv")
+                                           << QStringLiteral("is not a Rostrel or is corrupted");
+}
+
+void TestFindStaffingCommand::refusesWithOneLine()
+{
+    QFETCH(QString, target);
+    QFETCH(QStringList, extra);
+    QFETCH(bool, withDataFile);
+    QFETCH(QString, scenario);
+    QFETCH(QString, problem);
+
+    const ProgramFolder folder(withDataFile);
+    const QString like = scenario.isEmpty() ? folder.scenario() : folder.path(scenario);
+    const Run run = folder.run(QStringList{QStringLiteral("--find-staffing"), target, QStringLiteral("--like"), like} + extra);
+    QCOMPARE(run.exitCode, 1);
+    QCOMPARE(run.out, QByteArray());
+    QVERIFY2(run.err.startsWith(QLatin1String("rostrel: ")) && run.err.count(QLatin1Char('\n')) == 1, qPrintable(run.err));
+    QVERIFY2(run.err.contains(problem), qPrintable(run.err));
+}
+
+QTEST_GUILESS_MAIN(TestFindStaffingCommand)
+#include "tst_findstaffingcommand.moc"

@@ -1,0 +1,177 @@
+#include "DataFileWriter.h"
+#include "MainWindowFixture.h"
+#include "finder/FindStaffingDialog.h"
+#include "scenario/Scenario.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+#include <QTextBrowser>
+
+using DataFileWriter::Row;
+
+namespace {
+
+Row staffed(int physicians, int nurses, int other, const QByteArray &peopleTreated)
+{
+    return Row()
+        .input(9, QByteArray::number(physicians))
+        .input(10, QByteArray::number(nurses))
+        .input(11, QByteArray::number(other))
+        .result(18, peopleTreated);
+}
+
+QList<QList<int>> listedStaff(const QTableWidget &list)
+{
+    QList<QList<int>> staff;
+    for (int row = 0; row < list.rowCount(); ++row)
+        staff.append({list.item(row, 0)->text().toInt(), list.item(row, 1)->text().toInt(), list.item(row, 2)->text().toInt()});
+    return staff;
+}
+
+} // namespace
+
+class TestFindStaffingDialog : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup() { m_fixture.reset(); }
+
+    void refusesATargetThatIsNoWholeNumber_data();
+    void refusesATargetThatIsNoWholeNumber();
+    void usesTheChosenStaffing();
+    void capsAndTheClosest();
+    void helpButtonShowsTheToolsTopic();
+
+private:
+    FindStaffingDialog *openDialog();
+    void find(const QString &target);
+    template<typename T>
+    T *inDialog(const QString &name) const
+    {
+        T *found = m_dialog->findChild<T *>(name);
+        if (!found)
+            qFatal("no %s in the dialog", qPrintable(name));
+        return found;
+    }
+
+    std::unique_ptr<MainWindowFixture> m_fixture;
+    QPointer<FindStaffingDialog> m_dialog;
+};
+
+void TestFindStaffingDialog::init()
+{
+    m_fixture = std::make_unique<MainWindowFixture>(DataFileWriter::crlf({
+        staffed(3, 10, 5, "30000").line(),
+        staffed(2, 8, 5, "20000").line(),
+        staffed(2, 2, 2, "25000").line(),
+        staffed(1, 1, 1, "10000").line(),
+    }));
+    m_fixture->window().show();
+    m_dialog = openDialog();
+}
+
+FindStaffingDialog *TestFindStaffingDialog::openDialog()
+{
+    m_fixture->find<QAction>(QStringLiteral("mnuToolsFindStaffing"))->trigger();
+    auto *dialog = m_fixture->find<FindStaffingDialog>(QStringLiteral("FindStaffingDialog"));
+    if (!dialog->isVisible())
+        qFatal("the dialog is not shown");
+    return dialog;
+}
+
+void TestFindStaffingDialog::find(const QString &target)
+{
+    QLineEdit *field = inDialog<QLineEdit>(QStringLiteral("txtTarget"));
+    field->clear();
+    QTest::keyClicks(field, target);
+    inDialog<QPushButton>(QStringLiteral("cmdFind"))->click();
+}
+
+void TestFindStaffingDialog::refusesATargetThatIsNoWholeNumber_data()
+{
+    QTest::addColumn<QString>("target");
+    for (const char *bad : {"", "0", "-5", "20000.5", "lots"})
+        QTest::addRow("'%s'", bad) << QString::fromLatin1(bad);
+}
+
+void TestFindStaffingDialog::refusesATargetThatIsNoWholeNumber()
+{
+    QFETCH(QString, target);
+    // A list from an earlier search must not stay, as if it answered the new target.
+    find(QStringLiteral("20000"));
+    QVERIFY(inDialog<QTableWidget>(QStringLiteral("grdStaffings"))->rowCount() > 0);
+
+    find(target);
+    QVERIFY2(inDialog<QLabel>(QStringLiteral("lblOutcome"))->text().contains(QLatin1String("whole number above 0")),
+             qPrintable(inDialog<QLabel>(QStringLiteral("lblOutcome"))->text()));
+    QCOMPARE(inDialog<QTableWidget>(QStringLiteral("grdStaffings"))->rowCount(), 0);
+    QVERIFY(!inDialog<QPushButton>(QStringLiteral("cmdUse"))->isEnabled());
+    // Told in the dialog, not by a message box.
+    QVERIFY(m_fixture->dialogs().messages.isEmpty());
+}
+
+void TestFindStaffingDialog::usesTheChosenStaffing()
+{
+    Scenario &scenario = m_fixture->window().scenario();
+    ScenarioInputs opened = scenario.inputs();
+    scenario.replace(opened, m_fixture->folder().filePath(QStringLiteral("plan.RSC")));
+
+    find(QStringLiteral("20000"));
+    auto *list = inDialog<QTableWidget>(QStringLiteral("grdStaffings"));
+    QCOMPARE(listedStaff(*list), (QList<QList<int>>{{2, 2, 2}, {2, 8, 5}, {3, 10, 5}}));
+    auto *use = inDialog<QPushButton>(QStringLiteral("cmdUse"));
+    QVERIFY(!use->isEnabled());
+
+    list->selectRow(1);
+    QVERIFY(use->isEnabled());
+    use->click();
+
+    ScenarioInputs expected = opened;
+    expected.physicians = 2;
+    expected.nurses = 8;
+    expected.otherStaff = 5;
+    QVERIFY(scenario.inputs() == expected);
+    // Still named after its file, which holds the old staffing.
+    QCOMPARE(scenario.path(), m_fixture->folder().filePath(QStringLiteral("plan.RSC")));
+    QVERIFY(scenario.isModified());
+    QCOMPARE(m_fixture->window().currentPage(), int(MainWindow::ResultsPageIndex));
+    QTRY_VERIFY(!m_dialog);
+}
+
+void TestFindStaffingDialog::capsAndTheClosest()
+{
+    QTest::keyClicks(inDialog<QLineEdit>(QStringLiteral("txtMaxPhysicians")), QStringLiteral("2"));
+    QTest::keyClicks(inDialog<QLineEdit>(QStringLiteral("txtMaxNurses")), QStringLiteral("7"));
+    find(QStringLiteral("20000"));
+    auto *list = inDialog<QTableWidget>(QStringLiteral("grdStaffings"));
+    QCOMPARE(listedStaff(*list), (QList<QList<int>>{{2, 2, 2}}));
+
+    // Beyond every staffing: the one that treats the most is offered, and can be used.
+    find(QStringLiteral("90000"));
+    QVERIFY(inDialog<QLabel>(QStringLiteral("lblOutcome"))->text().contains(QLatin1String("closest")));
+    QCOMPARE(listedStaff(*list), (QList<QList<int>>{{2, 2, 2}}));
+
+    inDialog<QLineEdit>(QStringLiteral("txtMaxOther"))->setText(QStringLiteral("some"));
+    find(QStringLiteral("20000"));
+    QVERIFY(inDialog<QLabel>(QStringLiteral("lblOutcome"))->text().contains(QLatin1String("'some'")));
+    QCOMPARE(list->rowCount(), 0);
+}
+
+void TestFindStaffingDialog::helpButtonShowsTheToolsTopic()
+{
+    // The help built beside the test programs, as it lies beside the program.
+    inDialog<QPushButton>(QStringLiteral("cmdHelp"))->click();
+    auto *browser = m_fixture->window().findChild<QTextBrowser *>(QStringLiteral("helpBrowser"));
+    QVERIFY2(browser, "no help window");
+    QCOMPARE(browser->source().fileName(), QStringLiteral("find-staffing.html"));
+    QVERIFY(m_fixture->dialogs().messages.isEmpty());
+}
+
+QTEST_MAIN(TestFindStaffingDialog)
+#include "tst_findstaffingdialog.moc"
