@@ -2,6 +2,7 @@
 #include "planning/StaffingFinder.h"
 #include "planning/StaffingTarget.h"
 #include "scenario/ScenarioKey.h"
+#include "table/DataFileError.h"
 #include "table/ResultsTable.h"
 
 #include <QTemporaryDir>
@@ -54,8 +55,7 @@ class Table
 public:
     explicit Table(const QByteArrayList &lines)
     {
-        const QString path = DataFileWriter::write(m_dir, QStringLiteral("Rostrel.csv"), DataFileWriter::crlf(lines));
-        const TableLoadResult loaded = ResultsTable::load(path);
+        const TableLoadResult loaded = ResultsTable::load(rewrite(lines));
         if (!loaded)
             qFatal("the fixture did not load");
         m_table = loaded.table();
@@ -63,6 +63,11 @@ public:
     explicit Table(const QList<Staff> &rows)
         : Table(linesOf(rows))
     {
+    }
+
+    QString rewrite(const QByteArrayList &lines) const
+    {
+        return DataFileWriter::write(m_dir, QStringLiteral("Rostrel.csv"), DataFileWriter::crlf(lines));
     }
 
     StaffingFinder::Result find(int target, const Caps &caps = {}) const
@@ -99,6 +104,7 @@ private Q_SLOTS:
     void noneReachingGivesTheClosest();
     void oneRowFile();
     void describesEachStaffing();
+    void refusesADataFileChangedSinceLoading();
     void readsTargetsAndCaps_data();
     void readsTargetsAndCaps();
 };
@@ -206,6 +212,17 @@ void TestStaffingFinder::describesEachStaffing()
     QCOMPARE(found.spare(), 3.0);
     QCOMPARE(found.busiestStation, std::optional<int>(6));
     QCOMPARE(found.busiestUtilisationPercent, 92.3);
+}
+
+void TestStaffingFinder::refusesADataFileChangedSinceLoading()
+{
+    // Same length, rows swapped: every indexed position now holds another scenario's row,
+    // whose figures must not be passed off as this one's.
+    const QByteArray cheap = rowOf({1, 1, 1, 20000}).line();
+    const QByteArray dear = rowOf({2, 2, 2, 30000}).line();
+    const Table table(QByteArrayList{cheap, dear});
+    table.rewrite({dear, cheap});
+    QVERIFY_THROWS_EXCEPTION(DataFileError, table.find(20000));
 }
 
 void TestStaffingFinder::readsTargetsAndCaps_data()

@@ -1,6 +1,8 @@
 #include "StaffingFinder.h"
 
 #include "scenario/ScenarioKey.h"
+#include "table/DataRow.h"
+#include "table/MappedRows.h"
 #include "records/ScenarioRecord.h"
 #include "table/ResultsTable.h"
 
@@ -47,6 +49,21 @@ std::optional<double> utilisation(const StationResults &station)
     return busiest;
 }
 
+// People treated and staff used lead a row's results: a record of the fields up to them is
+// all the search needs to rank a row, and costs a fraction of cutting all 137.
+constexpr int LeadingFields = DataRow::InputFieldCount + 2;
+
+ScenarioRecord leadingRecordOf(QByteArrayView row)
+{
+    qsizetype end = -1;
+    for (int comma = 0; comma < LeadingFields; ++comma) {
+        end = row.indexOf(',', end + 1);
+        if (end < 0)
+            return ScenarioRecord::fromFields(DataRow::fields(row));
+    }
+    return ScenarioRecord::fromFields(DataRow::fields(row.first(end)));
+}
+
 Staffing staffingOf(const ScenarioInputs &inputs, const ScenarioRecord &record)
 {
     Staffing staffing;
@@ -66,17 +83,21 @@ Staffing staffingOf(const ScenarioInputs &inputs, const ScenarioRecord &record)
 
 std::vector<ScenarioKey> candidatesCheapestFirst(const ResultsTable &table, const Request &request, const ScenarioKey &like)
 {
-    std::vector<ScenarioKey> candidates;
+    using Cost = decltype(costOf(ScenarioInputs{}));
+    std::vector<std::pair<Cost, ScenarioKey>> costed;
     table.keyIndex().forEachKey([&](QByteArrayView key) {
         if (!sharesKeptInputs(key, like.bytes()))
             return;
         const std::optional<ScenarioKey> candidate = ScenarioKey::fromBytes(key);
         if (candidate && withinCaps(candidate->inputs(), request.caps))
-            candidates.push_back(*candidate);
+            costed.emplace_back(costOf(candidate->inputs()), *candidate);
     });
-    std::stable_sort(candidates.begin(), candidates.end(), [](const ScenarioKey &a, const ScenarioKey &b) {
-        return costOf(a.inputs()) < costOf(b.inputs());
-    });
+    // Staffings of equal cost are the same staffing, so the order among them cannot matter.
+    std::sort(costed.begin(), costed.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+    std::vector<ScenarioKey> candidates;
+    candidates.reserve(costed.size());
+    for (const auto &[cost, key] : costed)
+        candidates.push_back(key);
     return candidates;
 }
 
@@ -88,23 +109,33 @@ Result find(const ResultsTable &table, const Request &request)
     const std::optional<ScenarioKey> like = ScenarioKey::fromInputs(request.like);
     if (!like)
         return result;
-    // Read cheapest first, so that the rows of dearer staffings are read only while the list
-    // is short of its best, or while nothing has reached the target and the closest is sought.
+    // Only the leading fields of every candidate are cut; the rows kept are read whole at the end.
+    const MappedRows rows(table);
+    std::vector<std::pair<ScenarioKey, QByteArrayView>> reaching;
+    std::optional<std::pair<ScenarioKey, QByteArrayView>> closest;
+    double closestPeople = 0;
+    // Cheapest first, so that the search stops once the list is full.
     for (const ScenarioKey &key : candidatesCheapestFirst(table, request, *like)) {
-        const std::optional<ScenarioRecord> record = table.getResultsFor(key);
-        if (!record)
+        const std::optional<QByteArrayView> row = rows.rowFor(key.bytes());
+        if (!row)
             continue;
-        const Staffing staffing = staffingOf(key.inputs(), *record);
-        if (staffing.peopleTreated >= request.target) {
-            result.reaching.push_back(staffing);
-            if (result.reaching.size() == MaxListed)
+        const double people = leadingRecordOf(*row).peopleTreated.number.value_or(0);
+        if (people >= request.target) {
+            reaching.emplace_back(key, *row);
+            if (reaching.size() == MaxListed)
                 break;
-        } else if (!result.closest || staffing.peopleTreated > result.closest->peopleTreated) {
-            result.closest = staffing;
+        } else if (!closest || people > closestPeople) {
+            closest.emplace(key, *row);
+            closestPeople = people;
         }
     }
-    if (result.reached())
-        result.closest.reset();
+    const auto staffingOfRow = [](const std::pair<ScenarioKey, QByteArrayView> &found) {
+        return staffingOf(found.first.inputs(), ScenarioRecord::fromFields(DataRow::fields(found.second)));
+    };
+    for (const auto &found : reaching)
+        result.reaching.push_back(staffingOfRow(found));
+    if (reaching.empty() && closest)
+        result.closest = staffingOfRow(*closest);
     return result;
 }
 
