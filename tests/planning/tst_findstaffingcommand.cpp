@@ -113,6 +113,8 @@ private Q_SLOTS:
     void printsTheClosestWhenNothingReaches();
     void refusesWithOneLine_data();
     void refusesWithOneLine();
+    void limitsNeedTheSearch_data();
+    void limitsNeedTheSearch();
 };
 
 void TestFindStaffingCommand::printsTheCheapestStaffingsFirst()
@@ -195,6 +197,25 @@ void TestFindStaffingCommand::refusesWithOneLine()
     QCOMPARE(run.out, QByteArray());
     QVERIFY2(run.err.startsWith(QLatin1String("rostrel: ")) && run.err.count(QLatin1Char('\n')) == 1, qPrintable(run.err));
     QVERIFY2(run.err.contains(problem), qPrintable(run.err));
+}
+
+void TestFindStaffingCommand::limitsNeedTheSearch_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("a limit alone") << QStringList{QStringLiteral("--max-nurses"), QStringLiteral("3")};
+    QTest::newRow("the target without a scenario")
+        << QStringList{QStringLiteral("--find-staffing"), QStringLiteral("20000")};
+    QTest::newRow("a scenario without a target") << QStringList{QStringLiteral("--like"), QStringLiteral("plan.RSC")};
+}
+
+void TestFindStaffingCommand::limitsNeedTheSearch()
+{
+    // Usage errors: without them the program would open its window, or drop the limit unsaid.
+    QFETCH(QStringList, arguments);
+    const Run run = ProgramFolder().run(arguments);
+    QCOMPARE(run.exitCode, 2);
+    QCOMPARE(run.out, QByteArray());
+    QVERIFY2(run.err.contains(QLatin1String("--find-staffing")), qPrintable(run.err));
 }
 
 QTEST_GUILESS_MAIN(TestFindStaffingCommand)

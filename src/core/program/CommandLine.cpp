@@ -74,6 +74,12 @@ CommandLine CommandLine::parse(const QStringList &arguments)
     if (!parser.positionalArguments().isEmpty())
         return invalid(QStringLiteral("Unexpected argument '%1'.").arg(parser.positionalArguments().first()));
 
+    const bool capped = parser.isSet(options.maxPhysicians) || parser.isSet(options.maxNurses)
+        || parser.isSet(options.maxOther);
+    // A limit on its own would be dropped without a word, and the planner left to trust it.
+    if (capped && !parser.isSet(options.findStaffing))
+        return invalid(QStringLiteral("--max-physicians, --max-nurses and --max-other go with --find-staffing"));
+
     CommandLine command;
     if (parser.isSet(options.help)) {
         command.mode = Mode::Help;
