@@ -1,5 +1,6 @@
 #include "CsvReading.h"
 #include "DataFileWriter.h"
+#include "PdfText.h"
 #include "ScratchDisk.h"
 #include "startup/BatchReport.h"
 #include "startup/FontSubstitutions.h"
@@ -20,14 +21,6 @@ namespace {
 const QByteArray ScenarioKey("YYYYYYYYY#*%R\"%\"4*\r\n");
 const DataFileWriter::Row TheRow = DataFileWriter::Row().result(18, "4321").result(53, "r53 busy");
 
-QString pdfText(const QString &pdf)
-{
-    QProcess tool;
-    tool.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    if (!tool.waitForFinished(20000) || tool.exitCode() != 0)
-        return QStringLiteral("<pdftotext failed>");
-    return QString::fromUtf8(tool.readAllStandardOutput());
-}
 
 } // namespace
 
@@ -74,7 +67,7 @@ void TestBatchReport::writesTheReport()
     QCOMPARE(report(pdf), QString());
     QVERIFY(DataFileWriter::read(pdf).startsWith("%PDF"));
     // The scenario by its full path, its inputs and its record.
-    const QString text = pdfText(pdf);
+    const QString text = PdfText::of(pdf);
     const QStringList shownTexts{QStringLiteral("Scenario: ") + m_scenario,
                                  QStringLiteral("Number of physicians per shift: 3"),
                                  QStringLiteral("Total staff in 24 hrs: 36"),
@@ -99,7 +92,7 @@ void TestBatchReport::hiddenScenarioFileIsReportedLikeAnyOther()
     m_scenario = DataFileWriter::write(*m_folder, QStringLiteral(".plan.RSC"), ScenarioKey);
     const QString pdf = m_folder->filePath(QStringLiteral("plan.pdf"));
     QCOMPARE(report(pdf), QString());
-    QVERIFY(pdfText(pdf).contains(QStringLiteral("Scenario: ") + m_scenario));
+    QVERIFY(PdfText::of(pdf).contains(QStringLiteral("Scenario: ") + m_scenario));
 }
 
 void TestBatchReport::refusesOutputThatWouldDestroySomething()
@@ -151,7 +144,7 @@ void TestBatchReport::writesTheCsvAloneOrWithThePdf()
     const QString pdf = m_folder->filePath(QStringLiteral("both.pdf"));
     const QString csv = m_folder->filePath(QStringLiteral("both.csv"));
     QCOMPARE(writeBatchReport(m_scenario, {pdf, csv}, m_folder->path()), QString());
-    QVERIFY(pdfText(pdf).contains(QStringLiteral("r53 busy")));
+    QVERIFY(PdfText::of(pdf).contains(QStringLiteral("r53 busy")));
     QCOMPARE(DataFileWriter::read(csv), DataFileWriter::read(alone));
 }
 

@@ -2,6 +2,7 @@
 // no WAYLAND_DISPLAY and no QT_QPA_PLATFORM in its environment.
 #include "CsvReading.h"
 #include "DataFileWriter.h"
+#include "PdfText.h"
 #include "scenario/ScenarioKey.h"
 #include "records/ScenarioRecord.h"
 
@@ -83,14 +84,6 @@ QByteArray scenarioOf(const Row &row)
     return ScenarioKey::fromFieldTexts(inputs) + "\r\n";
 }
 
-QString pdfText(const QString &pdf)
-{
-    QProcess tool;
-    tool.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    if (!tool.waitForFinished(20000) || tool.exitCode() != 0)
-        return QStringLiteral("<pdftotext failed>");
-    return QString::fromUtf8(tool.readAllStandardOutput());
-}
 
 void writeFile(const QString &path, const QByteArray &content)
 {
@@ -319,13 +312,13 @@ void TestCommandLine::briefingAloneOrWithTheReport()
     QCOMPARE(run.err, QString());
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(QFile::exists(report), withReport);
-    const QString text = pdfText(briefing);
+    const QString text = PdfText::of(briefing);
     for (const char *expected : {"north.RSC", "Staffing briefing", "People per 24 hours", "Key assumptions",
                                  "The clinic runs 24 hours a day in 2 shifts."})
         QVERIFY2(text.contains(QLatin1String(expected)), qPrintable(text));
     QVERIFY2(text.contains(QRegularExpression(QStringLiteral("Physicians\\s+4\\s"))), qPrintable(text));
     if (withReport)
-        QVERIFY(pdfText(report).contains(QLatin1String("Number of physicians per shift: 4")));
+        QVERIFY(PdfText::of(report).contains(QLatin1String("Number of physicians per shift: 4")));
 }
 
 void TestCommandLine::failedPdfIsNamedAndTheCsvWritten()

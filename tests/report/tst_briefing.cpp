@@ -1,4 +1,5 @@
 #include "DataFileWriter.h"
+#include "PdfText.h"
 #include "MainWindowFixture.h"
 #include "RecordingSurface.h"
 #include "startup/BatchReport.h"
@@ -39,14 +40,6 @@ Row busyVaccinators()
         .result(VaccinatorNursesPlusOne, "2400");
 }
 
-QString pdfText(const QString &pdf)
-{
-    QProcess tool;
-    tool.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    if (!tool.waitForFinished(20000) || tool.exitCode() != 0)
-        return QStringLiteral("<pdftotext failed>");
-    return QString::fromUtf8(tool.readAllStandardOutput());
-}
 
 int pdfPageCount(const QString &pdf)
 {
@@ -123,7 +116,7 @@ void TestBriefing::exportWritesOnePageThatReadsBack()
     QCOMPARE(asked.defaultSuffix, QStringLiteral("pdf"));
 
     QCOMPARE(pdfPageCount(pdf), 1);
-    const QString text = pdfText(pdf);
+    const QString text = PdfText::of(pdf);
     const QString today =
         QLocale(QLocale::English, QLocale::UnitedStates).toString(QDate::currentDate(), QStringLiteral("MMMM d, yyyy"));
     for (const QString &expected : {
@@ -178,10 +171,10 @@ void TestBriefing::windowAndBatchWriteTheSameBriefing()
 
     const QString fromBatch = m_fixture->folder().filePath(QStringLiteral("batch.pdf"));
     QCOMPARE(writeBatchReport(plan, {QString(), QString(), fromBatch}, m_fixture->folder().path()), QString());
-    const QString text = pdfText(fromBatch);
+    const QString text = PdfText::of(fromBatch);
     QVERIFY2(text.contains(QStringLiteral("plan.RSC")), qPrintable(text));
     QVERIFY2(containsRow(text, {"Physicians", "4"}), qPrintable(text));
-    QCOMPARE(pdfText(fromWindow), text);
+    QCOMPARE(PdfText::of(fromWindow), text);
 }
 
 void TestBriefing::failedExportKeepsTheOldFile()

@@ -1,4 +1,5 @@
 #include "DataFileWriter.h"
+#include "PdfText.h"
 #include "MainWindowFixture.h"
 #include "RecordingSurface.h"
 #include "startup/BatchReport.h"
@@ -27,15 +28,6 @@ QDateTime fixedNow()
     return QDateTime(QDate(2026, 3, 7), QTime(9, 5));
 }
 
-QString pdfPageText(const QString &pdf, int page)
-{
-    QProcess tool;
-    tool.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("-f"), QString::number(page),
-                                             QStringLiteral("-l"), QString::number(page), pdf, QStringLiteral("-")});
-    if (!tool.waitForFinished(20000) || tool.exitCode() != 0)
-        return QStringLiteral("<pdftotext failed: %1>").arg(QString::fromLocal8Bit(tool.readAllStandardError()));
-    return QString::fromUtf8(tool.readAllStandardOutput());
-}
 
 // The text of every page, the time of printing left out.
 QString pdfTextWithoutTimestamps(const QString &pdf)
@@ -43,7 +35,7 @@ QString pdfTextWithoutTimestamps(const QString &pdf)
     const QRegularExpression timestamp(QStringLiteral("\\d\\d/\\d\\d/\\d\\d  \\d\\d:\\d\\d"));
     QString text;
     for (int page = 1; page <= 3; ++page)
-        text += pdfPageText(pdf, page).remove(timestamp);
+        text += PdfText::of(pdf, page).remove(timestamp);
     return text;
 }
 
@@ -333,12 +325,12 @@ void TestReport::confirmedPrintWritesThreePages()
     m_fixture->find<QAction>(QStringLiteral("mnuFilePrint"))->trigger();
     QVERIFY(m_fixture->dialogs().messages.isEmpty());
     QCOMPARE(pdfPageCount(pdf), 3);
-    QVERIFY(pdfPageText(pdf, 1).contains(QStringLiteral("Number of physicians per shift: 3")));
-    QVERIFY(pdfPageText(pdf, 1).contains(QStringLiteral("Page 1 of 3")));
-    QVERIFY(pdfPageText(pdf, 2).contains(QStringLiteral("Optimal staff placement by station per shift")));
-    QVERIFY(pdfPageText(pdf, 2).contains(QStringLiteral("4321")));
-    QVERIFY(pdfPageText(pdf, 3).contains(QStringLiteral("Breakdown of other clinic personnel per shift")));
-    QVERIFY(pdfPageText(pdf, 3).contains(QStringLiteral("Page 3 of 3")));
+    QVERIFY(PdfText::of(pdf, 1).contains(QStringLiteral("Number of physicians per shift: 3")));
+    QVERIFY(PdfText::of(pdf, 1).contains(QStringLiteral("Page 1 of 3")));
+    QVERIFY(PdfText::of(pdf, 2).contains(QStringLiteral("Optimal staff placement by station per shift")));
+    QVERIFY(PdfText::of(pdf, 2).contains(QStringLiteral("4321")));
+    QVERIFY(PdfText::of(pdf, 3).contains(QStringLiteral("Breakdown of other clinic personnel per shift")));
+    QVERIFY(PdfText::of(pdf, 3).contains(QStringLiteral("Page 3 of 3")));
 }
 
 void TestReport::exportPdfLeavesNothingOnFailure()
