@@ -1,7 +1,7 @@
 #include "ExpectedTable.h"
 
-#include "scenario/ScenarioKey.h"
 #include "files/LineReader.h"
+#include "scenario/ScenarioKey.h"
 
 ExpectedTable ExpectedTable::of(QByteArrayView content)
 {

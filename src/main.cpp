@@ -1,12 +1,12 @@
-#include "startup/BatchReport.h"
-#include "program/CommandLine.h"
-#include "startup/FontSubstitutions.h"
-#include "startup/Startup.h"
 #include "dialogs/QtDialogs.h"
+#include "planning/FindStaffingCommand.h"
+#include "program/CommandLine.h"
 #include "program/RuntimeFiles.h"
 #include "program/Version.h"
+#include "startup/BatchReport.h"
+#include "startup/FontSubstitutions.h"
+#include "startup/Startup.h"
 #include "window/MainWindow.h"
-#include "planning/FindStaffingCommand.h"
 
 #include <QApplication>
 #include <QSettings>

@@ -1,7 +1,7 @@
+#include "about/AboutDialog.h"
+#include "about/AboutTexts.h"
 #include "FakeRegistry.h"
 #include "ScriptedDialogs.h"
-#include "about/AboutTexts.h"
-#include "about/AboutDialog.h"
 #include "startup/FontSubstitutions.h"
 #include "widgets/Twips.h"
 

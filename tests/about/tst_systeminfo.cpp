@@ -1,7 +1,7 @@
-#include "FakeRegistry.h"
-#include "ScriptedDialogs.h"
 #include "about/IniRegistryReader.h"
 #include "about/SystemInfo.h"
+#include "FakeRegistry.h"
+#include "ScriptedDialogs.h"
 
 #include <QDir>
 #include <QFile>

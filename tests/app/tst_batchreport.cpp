@@ -1,10 +1,10 @@
 #include "CsvReading.h"
 #include "DataFileWriter.h"
 #include "PdfText.h"
+#include "records/ScenarioRecord.h"
 #include "ScratchDisk.h"
 #include "startup/BatchReport.h"
 #include "startup/FontSubstitutions.h"
-#include "records/ScenarioRecord.h"
 
 #include <QApplication>
 #include <QDir>

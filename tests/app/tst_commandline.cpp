@@ -3,8 +3,8 @@
 #include "CsvReading.h"
 #include "DataFileWriter.h"
 #include "PdfText.h"
-#include "scenario/ScenarioKey.h"
 #include "records/ScenarioRecord.h"
+#include "scenario/ScenarioKey.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,9 +1,9 @@
 #include "DataFileWriter.h"
 #include "ScriptedDialogs.h"
 #include "startup/FontSubstitutions.h"
-#include "startup/Startup.h"
 #include "startup/ProgressBarIndicator.h"
 #include "startup/SplashWindow.h"
+#include "startup/Startup.h"
 #include "table/ResultsTable.h"
 #include "window/MainWindow.h"
 

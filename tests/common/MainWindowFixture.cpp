@@ -1,9 +1,9 @@
 #include "MainWindowFixture.h"
 
 #include "DataFileWriter.h"
-#include "startup/FontSubstitutions.h"
 #include "scenario/Scenario.h"
 #include "scenario/ScenarioKey.h"
+#include "startup/FontSubstitutions.h"
 #include "table/ResultsTable.h"
 
 MainWindowFixture::MainWindowFixture(const QByteArray &dataFile)

@@ -1,8 +1,8 @@
-#include "program/RuntimeFiles.h"
 #include "explain/DoorToDoor.h"
 #include "explain/ModelParameters.h"
-#include "scenario/ScenarioInputs.h"
+#include "program/RuntimeFiles.h"
 #include "records/ScenarioRecord.h"
+#include "scenario/ScenarioInputs.h"
 
 #include <QFile>
 #include <QTemporaryDir>

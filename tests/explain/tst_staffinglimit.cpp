@@ -1,6 +1,6 @@
 #include "explain/StaffingLimit.h"
-#include "scenario/ScenarioInputs.h"
 #include "records/ScenarioRecord.h"
+#include "scenario/ScenarioInputs.h"
 
 #include <QTest>
 

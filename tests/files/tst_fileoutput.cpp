@@ -1,6 +1,6 @@
 #include "DataFileWriter.h"
-#include "ScratchDisk.h"
 #include "files/FileOutput.h"
+#include "ScratchDisk.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 #include "FakeHelpViewer.h"
-#include "ScriptedDialogs.h"
 #include "help/ContextHelp.h"
 #include "help/HelpFileSetting.h"
+#include "ScriptedDialogs.h"
 
 #include <QSettings>
 #include <QTemporaryDir>

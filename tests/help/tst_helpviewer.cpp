@@ -1,12 +1,12 @@
 #include "DataFileWriter.h"
-#include "ScratchDisk.h"
 #include "help/HelpBrowser.h"
 #include "help/HelpCache.h"
 #include "help/HelpCollection.h"
+#include "help/HelpContext.h"
 #include "help/HelpWindow.h"
 #include "help/HintPopup.h"
 #include "help/QtHelpViewer.h"
-#include "help/HelpContext.h"
+#include "ScratchDisk.h"
 
 #include <QDir>
 #include <QFile>

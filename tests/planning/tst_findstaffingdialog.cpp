@@ -1,6 +1,6 @@
 #include "DataFileWriter.h"
-#include "MainWindowFixture.h"
 #include "finder/FindStaffingDialog.h"
+#include "MainWindowFixture.h"
 #include "scenario/Scenario.h"
 
 #include <QAction>

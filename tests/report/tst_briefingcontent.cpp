@@ -1,7 +1,7 @@
 #include "explain/ModelParameters.h"
+#include "records/ScenarioRecord.h"
 #include "reportcontent/BriefingContent.h"
 #include "scenario/ScenarioInputs.h"
-#include "records/ScenarioRecord.h"
 
 #include <QFile>
 #include <QTest>

@@ -1,8 +1,8 @@
 #include "CsvReading.h"
 #include "DataFileWriter.h"
 #include "MainWindowFixture.h"
-#include "startup/BatchReport.h"
 #include "records/ScenarioRecord.h"
+#include "startup/BatchReport.h"
 #include "widgets/TabStrip.h"
 
 #include <QAction>

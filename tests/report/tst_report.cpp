@@ -1,12 +1,12 @@
 #include "DataFileWriter.h"
-#include "PdfText.h"
 #include "MainWindowFixture.h"
+#include "PdfText.h"
 #include "RecordingSurface.h"
-#include "startup/BatchReport.h"
-#include "report/PrintCommands.h"
-#include "reportcontent/ReportContent.h"
-#include "report/ReportPrinter.h"
 #include "records/ScenarioRecord.h"
+#include "report/PrintCommands.h"
+#include "report/ReportPrinter.h"
+#include "reportcontent/ReportContent.h"
+#include "startup/BatchReport.h"
 #include "widgets/TabStrip.h"
 
 #include <QAction>

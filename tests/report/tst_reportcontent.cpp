@@ -1,6 +1,6 @@
 #include "DataFileWriter.h"
-#include "reportcontent/ReportContent.h"
 #include "records/ScenarioRecord.h"
+#include "reportcontent/ReportContent.h"
 
 #include <QTest>
 

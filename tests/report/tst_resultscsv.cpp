@@ -1,8 +1,8 @@
 #include "CsvReading.h"
 #include "DataFileWriter.h"
+#include "records/ScenarioRecord.h"
 #include "reportcontent/ReportContent.h"
 #include "reportcontent/ResultsCsv.h"
-#include "records/ScenarioRecord.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
 #include "DataFileWriter.h"
-#include "resulttables/ResultTables.h"
 #include "records/ScenarioRecord.h"
+#include "resulttables/ResultTables.h"
 
 #include <QTest>
 

@@ -1,7 +1,7 @@
 #include "DataFileWriter.h"
-#include "ScratchDisk.h"
 #include "MainWindowFixture.h"
 #include "scenario/Scenario.h"
+#include "ScratchDisk.h"
 #include "widgets/TabStrip.h"
 
 #include <QAction>

@@ -1,5 +1,5 @@
-#include "scenario/ScenarioKey.h"
 #include "numbers/Numbers.h"
+#include "scenario/ScenarioKey.h"
 
 #include <QFile>
 #include <QProcess>

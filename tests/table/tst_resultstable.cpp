@@ -1,9 +1,9 @@
 #include "DataFileWriter.h"
-#include "RecordingProgress.h"
-#include "table/DataFileError.h"
 #include "files/LineReader.h"
-#include "table/ResultsTable.h"
+#include "RecordingProgress.h"
 #include "scenario/ScenarioKey.h"
+#include "table/DataFileError.h"
+#include "table/ResultsTable.h"
 
 #include <QDir>
 #include <QFile>

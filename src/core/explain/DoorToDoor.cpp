@@ -2,10 +2,10 @@
 
 #include "DataSetRanges.h"
 #include "ModelParameters.h"
-#include "StationDemands.h"
-#include "WholeNumbers.h"
 #include "program/RuntimeFiles.h"
 #include "scenario/ScenarioInputs.h"
+#include "StationDemands.h"
+#include "WholeNumbers.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 #include "StaffingLimit.h"
 
+#include "records/ScenarioRecord.h"
 #include "resulttables/StationNames.h"
 #include "scenario/ScenarioInputs.h"
-#include "records/ScenarioRecord.h"
 
 #include <QStringList>
 

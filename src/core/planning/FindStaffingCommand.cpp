@@ -1,11 +1,11 @@
 #include "FindStaffingCommand.h"
 
-#include "StaffingColumns.h"
-#include "StaffingFinder.h"
-#include "StaffingTarget.h"
 #include "program/RuntimeFiles.h"
 #include "scenario/ScenarioFile.h"
 #include "scenario/ScenarioKey.h"
+#include "StaffingColumns.h"
+#include "StaffingFinder.h"
+#include "StaffingTarget.h"
 #include "table/DataFileError.h"
 #include "table/ResultsTable.h"
 

@@ -1,9 +1,9 @@
 #include "StaffingFinder.h"
 
+#include "records/ScenarioRecord.h"
 #include "scenario/ScenarioKey.h"
 #include "table/DataRow.h"
 #include "table/MappedRows.h"
-#include "records/ScenarioRecord.h"
 #include "table/ResultsTable.h"
 
 #include <QByteArray>

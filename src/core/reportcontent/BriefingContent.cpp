@@ -1,15 +1,15 @@
 #include "BriefingContent.h"
 
-#include "program/RuntimeFiles.h"
 #include "explain/DoorToDoor.h"
 #include "explain/ModelParameters.h"
 #include "explain/StaffingLimit.h"
 #include "explain/WholeNumbers.h"
+#include "numbers/Numbers.h"
+#include "program/RuntimeFiles.h"
+#include "records/ScenarioRecord.h"
 #include "resulttables/ResultTables.h"
 #include "resulttables/StationNames.h"
 #include "scenario/ScenarioInputs.h"
-#include "numbers/Numbers.h"
-#include "records/ScenarioRecord.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,8 +1,8 @@
 #include "ResultsCsv.h"
 
 #include "CsvDocument.h"
-#include "ReportContent.h"
 #include "files/FileOutput.h"
+#include "ReportContent.h"
 
 #include <array>
 #include <utility>

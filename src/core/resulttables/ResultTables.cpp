@@ -1,8 +1,8 @@
 #include "ResultTables.h"
 
-#include "StationNames.h"
 #include "numbers/Numbers.h"
 #include "records/ScenarioRecord.h"
+#include "StationNames.h"
 
 namespace ResultTables {
 

@@ -1,8 +1,8 @@
 #include "ScenarioFile.h"
 
-#include "ScenarioKey.h"
 #include "files/FileOutput.h"
 #include "files/LineReader.h"
+#include "ScenarioKey.h"
 
 #include <QFile>
 

@@ -1,8 +1,8 @@
 #include "TableLoader.h"
 
+#include "files/LineReader.h"
 #include "InputCatalogue.h"
 #include "KeyIndex.h"
-#include "files/LineReader.h"
 #include "ProgressIndicator.h"
 
 #include <QFile>

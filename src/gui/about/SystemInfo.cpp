@@ -1,7 +1,7 @@
 #include "SystemInfo.h"
 
-#include "RegistryReader.h"
 #include "dialogs/Dialogs.h"
+#include "RegistryReader.h"
 
 #include <QFileInfo>
 

@@ -1,9 +1,9 @@
 #include "ScenarioCommands.h"
 
+#include "dialogs/Dialogs.h"
 #include "scenario/Scenario.h"
 #include "scenario/ScenarioFile.h"
 #include "scenario/ScenarioKey.h"
-#include "dialogs/Dialogs.h"
 #include "table/DataFileError.h"
 #include "table/OfferedScenario.h"
 #include "table/ResultsTable.h"

@@ -1,8 +1,8 @@
 #include "EntryPages.h"
 
 #include "EntryPageLayouts.h"
-#include "scenario/Scenario.h"
 #include "numbers/Numbers.h"
+#include "scenario/Scenario.h"
 #include "table/ResultsTable.h"
 
 #include <QComboBox>

@@ -1,7 +1,7 @@
 #include "FindStaffingDialog.h"
 
-#include "KeptInputs.h"
 #include "dialogs/Dialogs.h"
+#include "KeptInputs.h"
 #include "planning/StaffingColumns.h"
 #include "planning/StaffingTarget.h"
 #include "scenario/Scenario.h"

@@ -1,7 +1,7 @@
 #include "ContextHelp.h"
 
-#include "HelpViewer.h"
 #include "dialogs/Dialogs.h"
+#include "HelpViewer.h"
 
 #include <QWidget>
 

@@ -1,8 +1,8 @@
 #include "BriefingPrinter.h"
 
-#include "reportcontent/BriefingContent.h"
 #include "GridPrinting.h"
 #include "PrintSurface.h"
+#include "reportcontent/BriefingContent.h"
 #include "results/ResultColumns.h"
 
 #include <QStringList>

@@ -1,10 +1,10 @@
 #include "PrintCommands.h"
 
-#include "ReportOutput.h"
-#include "reportcontent/ResultsCsv.h"
-#include "WaitCursor.h"
 #include "dialogs/Dialogs.h"
+#include "reportcontent/ResultsCsv.h"
+#include "ReportOutput.h"
 #include "table/DataFileError.h"
+#include "WaitCursor.h"
 
 #include <QPageSize>
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "dialogs/Dialogs.h"
 #include "reportcontent/BriefingContent.h"
 #include "reportcontent/ReportContent.h"
-#include "dialogs/Dialogs.h"
 #include "ReportPrinter.h"
 
 #include <QObject>

@@ -1,12 +1,12 @@
 #include "ReportOutput.h"
 
-#include "reportcontent/BriefingContent.h"
 #include "BriefingPrinter.h"
+#include "files/FileOutput.h"
 #include "PainterSurface.h"
+#include "program/Version.h"
+#include "reportcontent/BriefingContent.h"
 #include "reportcontent/ReportContent.h"
 #include "ReportPrinter.h"
-#include "program/Version.h"
-#include "files/FileOutput.h"
 
 #include <QBuffer>
 #include <QPageSize>

@@ -1,10 +1,10 @@
 #include "ReportPrinter.h"
 
 #include "GridPrinting.h"
-#include "PrintSurface.h"
-#include "reportcontent/ReportContent.h"
-#include "program/Version.h"
 #include "numbers/Numbers.h"
+#include "PrintSurface.h"
+#include "program/Version.h"
+#include "reportcontent/ReportContent.h"
 
 #include <QRectF>
 

@@ -1,11 +1,11 @@
 #include "ResultsExplanation.h"
 
-#include "program/RuntimeFiles.h"
 #include "explain/DoorToDoor.h"
 #include "explain/StaffingLimit.h"
 #include "explain/WholeNumbers.h"
-#include "scenario/ScenarioInputs.h"
+#include "program/RuntimeFiles.h"
 #include "records/ScenarioRecord.h"
+#include "scenario/ScenarioInputs.h"
 #include "widgets/PageBuilder.h"
 #include "widgets/Twips.h"
 

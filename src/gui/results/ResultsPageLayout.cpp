@@ -1,8 +1,8 @@
 // The designed layout of the results page and its six result frames.
-#include "ResultTableView.h"
 #include "ResultsExplanation.h"
 #include "ResultsPage.h"
 #include "resulttables/ResultTables.h"
+#include "ResultTableView.h"
 #include "widgets/Colours.h"
 #include "widgets/PageBuilder.h"
 #include "widgets/TabStrip.h"

@@ -1,10 +1,10 @@
 #include "BatchReport.h"
 
 #include "explain/ModelParameters.h"
-#include "reportcontent/BriefingContent.h"
-#include "reportcontent/ReportContent.h"
 #include "report/ReportOutput.h"
 #include "report/ReportPrinter.h"
+#include "reportcontent/BriefingContent.h"
+#include "reportcontent/ReportContent.h"
 #include "reportcontent/ResultsCsv.h"
 #include "table/DataFileError.h"
 #include "table/OfferedScenario.h"

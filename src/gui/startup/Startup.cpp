@@ -1,8 +1,8 @@
 #include "Startup.h"
 
 #include "dialogs/Dialogs.h"
-#include "ProgressBarIndicator.h"
 #include "program/RuntimeFiles.h"
+#include "ProgressBarIndicator.h"
 #include "SplashWindow.h"
 #include "table/ResultsTable.h"
 #include "window/MainWindow.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "help/HelpContext.h"
 #include "about/IniRegistryReader.h"
+#include "help/HelpContext.h"
 
 #include <QMainWindow>
 

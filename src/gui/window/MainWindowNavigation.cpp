@@ -2,12 +2,12 @@
 // tabs, and closing.
 #include "MainWindow.h"
 
+#include "commands/ScenarioCommands.h"
 #include "PlacementSettings.h"
-#include "WindowPlacement.h"
+#include "results/ResultsPage.h"
 #include "widgets/TabStrip.h"
 #include "widgets/Twips.h"
-#include "results/ResultsPage.h"
-#include "commands/ScenarioCommands.h"
+#include "WindowPlacement.h"
 
 #include <QAction>
 #include <QApplication>
