@@ -12,6 +12,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QFile>
+#include <QLabel>
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
@@ -286,6 +287,12 @@ void TestReport::windowAndBatchPrintTheSameReport()
     const QString text = pdfTextWithoutTimestamps(fromBatch);
     QVERIFY(text.contains(QStringLiteral("Number of physicians per shift: 4")));
     QCOMPARE(pdfTextWithoutTimestamps(fromWindow), text);
+    // Under the figures the report says what the People Treated tab says of them.
+    for (const char *name : {"lblLimitedBy", "lblDoorToDoor"}) {
+        const QString said = m_fixture->find<QLabel>(QLatin1String(name))->text().simplified();
+        QVERIFY(!said.isEmpty());
+        QVERIFY2(PdfText::of(fromBatch, 2).simplified().contains(said), qPrintable(said));
+    }
 }
 
 void TestReport::dataFileChangedSinceLoadingIsToldNotPrinted()

@@ -1,5 +1,8 @@
 #include "ReportContent.h"
 
+#include "explain/DoorToDoor.h"
+#include "explain/ModelParameters.h"
+#include "explain/StaffingLimit.h"
 #include "numbers/Numbers.h"
 #include "records/ScenarioRecord.h"
 
@@ -35,5 +38,14 @@ ReportContent ReportContent::of(const QString &scenarioPath, const ScenarioInput
         content.staffUsed = NoFigure;
         content.tables = ResultTables::empty();
     }
+    return content;
+}
+
+ReportContent ReportContent::explained(const QString &scenarioPath, const ScenarioInputs &inputs,
+                                       const std::optional<ScenarioRecord> &record, const ModelParameters &parameters)
+{
+    ReportContent content = of(scenarioPath, inputs, record);
+    if (record)
+        content.explanation = {StaffingLimit::sentence(*record, inputs), DoorToDoor::line(*record, inputs, parameters).text};
     return content;
 }

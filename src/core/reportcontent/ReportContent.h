@@ -4,10 +4,12 @@
 #include "scenario/ScenarioInputs.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <optional>
 
+class ModelParameters;
 struct ScenarioRecord;
 
 // What the printed report shows of a scenario, as texts and tables ready to print.
@@ -33,6 +35,13 @@ struct ReportContent
     QString staffUsed;
     std::array<ResultTable, ResultTables::Count> tables;
 
+    // What limits the clinic and the time door to door, printed under the figures; empty
+    // without a record.
+    QStringList explanation;
+
     static ReportContent of(const QString &scenarioPath, const ScenarioInputs &inputs,
                             const std::optional<ScenarioRecord> &record);
+    // The same with the explanation, whose time door to door needs the model's parameters.
+    static ReportContent explained(const QString &scenarioPath, const ScenarioInputs &inputs,
+                                   const std::optional<ScenarioRecord> &record, const ModelParameters &parameters);
 };

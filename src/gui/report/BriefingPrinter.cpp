@@ -29,22 +29,9 @@ void setFont(PrintSurface &printer, double points, bool bold)
     printer.setFontBold(bold);
 }
 
-// Greedy word wrap within the margins; a word wider than the line stands on a line of its own.
 void printWrapped(PrintSurface &printer, const QString &text, double x = Margin)
 {
-    QString line;
-    for (const QString &word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-        const QString longer = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
-        if (!line.isEmpty() && x + printer.textWidth(longer) > Right) {
-            printer.currentX = x;
-            printer.print(line, Ending::EndLine);
-            line = word;
-        } else {
-            line = longer;
-        }
-    }
-    printer.currentX = x;
-    printer.print(line, Ending::EndLine);
+    printer.printWrapped(text, x, Right);
 }
 
 void heading(PrintSurface &printer, const QString &text)

@@ -29,6 +29,9 @@ public:
     void setTextColour(const QColor &colour) { m_textColour = colour; }
 
     void print(const QString &text, Ending ending);
+    // Prints the text in lines from left to no further than right, breaking between words; a
+    // word wider than the line stands on a line of its own. Ends the last line.
+    void printWrapped(const QString &text, double left, double right);
     void line(QPointF from, QPointF to) { drawLine(from, to); }
     void box(QPointF corner, QPointF oppositeCorner) { drawBox(corner, oppositeCorner); }
     void paintPicture(const QString &resource, double x, double y, double width, double height)

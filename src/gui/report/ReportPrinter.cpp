@@ -200,6 +200,8 @@ void ReportPrinter::printResultsPage(PrintSurface &printer, const ReportContent 
     printer.setFontBold(true);
     printer.print(content.staffUsed, Ending::EndLine);
     printer.setFontBold(false);
+    for (const QString &line : content.explanation)
+        printer.printWrapped(line, LeftMargin, PageWidth - LeftMargin);
     printAtX(printer, LeftMargin, Rule);
 
     printTable(printer, content, 0, printer.currentY + 100);

@@ -14,6 +14,8 @@ class ReportPrinter
 {
 public:
     static constexpr double LeftMargin = 300;
+    // A Letter page, 8.5 inches wide.
+    static constexpr double PageWidth = 5100;
 
     using Clock = std::function<QDateTime()>;
     explicit ReportPrinter(Clock clock = &QDateTime::currentDateTime, QLocale locale = QLocale());

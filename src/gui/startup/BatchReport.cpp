@@ -71,7 +71,8 @@ QString writeBatchReport(const QString &scenarioFile, const BatchOutputs &output
     if (const QString *failure = std::get_if<QString>(&read))
         return *failure;
     const ScenarioShown &scenario = std::get<ScenarioShown>(read);
-    const ReportContent content = ReportContent::of(scenario.path, scenario.inputs, scenario.record);
+    const ModelParameters parameters = Briefing::parametersBeside(scenario.dataFile);
+    const ReportContent content = ReportContent::explained(scenario.path, scenario.inputs, scenario.record, parameters);
 
     // With more than one output asked for, each failure says which one it is; for one alone,
     // the reason is enough.
@@ -90,8 +91,7 @@ QString writeBatchReport(const QString &scenarioFile, const BatchOutputs &output
         tell(QStringLiteral("CSV not written: "), ResultsCsv::write(outputs.csvFile, content));
     if (!outputs.briefingFile.isEmpty()) {
         const BriefingContent briefing =
-            BriefingContent::of(scenario.path, scenario.inputs, scenario.record,
-                                Briefing::parametersBeside(scenario.dataFile), QDate::currentDate());
+            BriefingContent::of(scenario.path, scenario.inputs, scenario.record, parameters, QDate::currentDate());
         tell(QStringLiteral("Briefing not written: "), ReportOutput::writeBriefingPdf(outputs.briefingFile, briefing));
     }
     return failures.join(QLatin1Char('\n'));

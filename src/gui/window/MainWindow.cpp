@@ -380,14 +380,18 @@ void MainWindow::setPrintEnabled(bool enabled)
 
 ReportContent MainWindow::reportContent() const
 {
-    return ReportContent::of(m_scenario->path(), m_scenario->inputs(), currentRecord());
+    return ReportContent::explained(m_scenario->path(), m_scenario->inputs(), currentRecord(), modelParameters());
 }
 
 BriefingContent MainWindow::briefingContent() const
 {
-    const ModelParameters parameters = Briefing::parametersBeside(m_table ? m_table->filename() : QString());
-    return BriefingContent::of(m_scenario->path(), m_scenario->inputs(), currentRecord(), parameters,
+    return BriefingContent::of(m_scenario->path(), m_scenario->inputs(), currentRecord(), modelParameters(),
                                QDate::currentDate());
+}
+
+ModelParameters MainWindow::modelParameters() const
+{
+    return Briefing::parametersBeside(m_table ? m_table->filename() : QString());
 }
 
 std::optional<ScenarioRecord> MainWindow::currentRecord() const

@@ -26,6 +26,7 @@ class PrintCommands;
 class ContextHelp;
 class QtHelpViewer;
 struct BriefingContent;
+class ModelParameters;
 struct ReportContent;
 struct ScenarioRecord;
 
@@ -65,6 +66,8 @@ protected:
 
 private:
     // The data file's results for the scenario as it stands; none when it has no results.
+    // The parameters the data file was worked out from, read afresh for each print.
+    ModelParameters modelParameters() const;
     std::optional<ScenarioRecord> currentRecord() const;
     void createActions();
     void createMenus();
