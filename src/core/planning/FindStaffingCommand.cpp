@@ -1,12 +1,11 @@
 #include "FindStaffingCommand.h"
 
 #include "program/RuntimeFiles.h"
-#include "scenario/ScenarioFile.h"
-#include "scenario/ScenarioKey.h"
 #include "StaffingColumns.h"
 #include "StaffingFinder.h"
 #include "StaffingTarget.h"
 #include "table/DataFileError.h"
+#include "table/OfferedScenario.h"
 #include "table/ResultsTable.h"
 
 #include <QDir>
@@ -33,16 +32,6 @@ QString readCap(const QString &text, const char *option, std::optional<int> &cap
     return QStringLiteral("%1 must be a whole number of 0 or more, not '%2'.").arg(QLatin1String(option), text);
 }
 
-// The scenario's inputs, when Open would accept the file.
-std::optional<ScenarioInputs> offeredInputs(const QString &path, const ResultsTable &table)
-{
-    const std::optional<QByteArray> bytes = QFileInfo(path).isFile() ? ScenarioFile::readKey(path) : std::nullopt;
-    const std::optional<ScenarioKey> key = bytes ? ScenarioKey::fromBytes(*bytes) : std::nullopt;
-    if (!key || !table.offers(key->inputs()))
-        return std::nullopt;
-    return key->inputs();
-}
-
 } // namespace
 
 Outcome run(const Arguments &arguments, const QString &programFolder)
@@ -65,10 +54,12 @@ Outcome run(const Arguments &arguments, const QString &programFolder)
         return failure(loaded.error().description.section(QLatin1String("\r\n"), 0, 0));
 
     const QString scenarioPath = QFileInfo(arguments.likeScenarioFile).absoluteFilePath();
-    const std::optional<ScenarioInputs> like = offeredInputs(scenarioPath, *loaded.table());
+    // Only a regular file is read: a pipe or a device could hold the search up for ever.
+    const std::optional<ScenarioKey> like =
+        QFileInfo(scenarioPath).isFile() ? OfferedScenario::read(scenarioPath, *loaded.table()) : std::nullopt;
     if (!like)
-        return failure(QStringLiteral("File ") + scenarioPath + QStringLiteral(" is not a Rostrel or is corrupted"));
-    request.like = *like;
+        return failure(OfferedScenario::refusal(scenarioPath));
+    request.like = like->inputs();
 
     StaffingFinder::Result result;
     try {
