@@ -47,6 +47,7 @@ private Q_SLOTS:
     void usesTheChosenStaffing();
     void capsAndTheClosest();
     void helpButtonShowsTheToolsTopic();
+    void toolbarButtonOpensTheSearch();
 
 private:
     FindStaffingDialog *openDialog();
@@ -171,6 +172,16 @@ void TestFindStaffingDialog::helpButtonShowsTheToolsTopic()
     QVERIFY2(browser, "no help window");
     QCOMPARE(browser->source().fileName(), QStringLiteral("find-staffing.html"));
     QVERIFY(m_fixture->dialogs().messages.isEmpty());
+}
+
+void TestFindStaffingDialog::toolbarButtonOpensTheSearch()
+{
+    m_dialog->close();
+    QTRY_VERIFY(!m_dialog);
+
+    m_fixture->find<QAction>(QStringLiteral("tbToolBar_FindStaffing"))->trigger();
+    auto *dialog = m_fixture->window().findChild<FindStaffingDialog *>();
+    QVERIFY(dialog && dialog->isVisible());
 }
 
 QTEST_MAIN(TestFindStaffingDialog)

@@ -202,6 +202,8 @@ void MainWindow::createToolBar()
     placeholder(400);
     button("Print", "Print", "Print results", "tb-print");
     placeholder(400);
+    button("FindStaffing", "Find", "Find the staffing that reaches a target", "tb-find");
+    placeholder(400);
     button("Help", "Help", "Display help for this screen", "tb-help");
     button("Contact", "Contact", "Display author's contact information", "tb-contact");
     placeholder(400);
@@ -436,6 +438,8 @@ void MainWindow::toolbarButtonClicked(const QString &key)
         m_scenarioCommands->fileOpen();
     else if (key == QLatin1String("Print"))
         m_mnuFilePrint->trigger();
+    else if (key == QLatin1String("FindStaffing"))
+        openFindStaffing();
     else if (key == QLatin1String("Exit"))
         close();
     else if (key == QLatin1String("Contact"))
