@@ -2,6 +2,7 @@
 // no WAYLAND_DISPLAY and no QT_QPA_PLATFORM in its environment.
 #include "CsvReading.h"
 #include "DataFileWriter.h"
+#include "HeadlessRun.h"
 #include "PdfText.h"
 #include "records/ScenarioRecord.h"
 #include "scenario/ScenarioKey.h"
@@ -20,14 +21,6 @@ using DataFileWriter::Row;
 namespace {
 
 enum class Layout { Beside, Installed, NoDataFile };
-
-struct Run
-{
-    QProcess::ExitStatus status = QProcess::CrashExit;
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
 
 // A copy of the program in a folder of its own, with the data file where the layout puts it:
 // the program finds its data relative to where it really lies, so a link would not do.
@@ -53,20 +46,10 @@ public:
         }
     }
 
-    Run run(const QStringList &arguments) const
+    HeadlessRun run(const QStringList &arguments) const
     {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
-            environment.remove(QString::fromLatin1(name));
         // Settings the program may write stay in the test's folder.
-        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), m_root.filePath(QStringLiteral("config")));
-        QProcess process;
-        process.setProcessEnvironment(environment);
-        process.start(m_program, arguments);
-        if (!process.waitForFinished(60000))
-            process.kill();
-        return {process.exitStatus(), process.exitCode(), QString::fromLocal8Bit(process.readAllStandardOutput()),
-                QString::fromLocal8Bit(process.readAllStandardError())};
+        return HeadlessRun::of(m_program, arguments, m_root.filePath(QStringLiteral("config")));
     }
 
     QString path(const QString &name) const { return m_root.filePath(name); }
@@ -158,14 +141,14 @@ void TestCommandLine::textModesNeedNoDisplay()
     QFETCH(QString, expectedErr);
 
     const ProgramFolder folder(Layout::NoDataFile);
-    const Run run = folder.run(arguments);
+    const HeadlessRun run = folder.run(arguments);
     QCOMPARE(run.status, QProcess::NormalExit);
     QCOMPARE(run.exitCode, exitCode);
     if (exitCode == 0) {
-        QVERIFY2(run.out.contains(expectedOut), qPrintable(run.out));
+        QVERIFY2(QString::fromLocal8Bit(run.out).contains(expectedOut), run.out.constData());
         QCOMPARE(run.err, QString());
     } else {
-        QCOMPARE(run.out, QString());
+        QCOMPARE(run.out, QByteArray());
         QVERIFY2(run.err.startsWith(expectedErr), qPrintable(run.err));
         QVERIFY2(run.err.contains(QLatin1String("--report <SCENARIO.RSC>")), qPrintable(run.err));
     }
@@ -186,7 +169,7 @@ void TestCommandLine::reportNeedsNoDisplay()
     writeFile(scenario, scenarioOf(Row().input(9, "4")));
     const QString pdf = folder.path(QStringLiteral("plan.pdf"));
 
-    const Run run = folder.run({QStringLiteral("--report"), scenario, QStringLiteral("--pdf"), pdf});
+    const HeadlessRun run = folder.run({QStringLiteral("--report"), scenario, QStringLiteral("--pdf"), pdf});
     QCOMPARE(run.status, QProcess::NormalExit);
     QCOMPARE(run.err, QString());
     QCOMPARE(run.exitCode, 0);
@@ -244,7 +227,7 @@ void TestCommandLine::badReportInputEndsWithOneLine()
     if (unreadable)
         QVERIFY(QFile::setPermissions(scenarioPath, QFileDevice::Permissions()));
 
-    const Run run =
+    const HeadlessRun run =
         folder.run({QStringLiteral("--report"), scenarioPath, QStringLiteral("--pdf"), folder.path(pdfName)});
     QCOMPARE(run.status, QProcess::NormalExit);
     QVERIFY(run.exitCode != 0);
@@ -277,7 +260,7 @@ void TestCommandLine::csvAloneOrWithThePdf()
     if (withPdf)
         arguments << QStringLiteral("--pdf") << pdf;
 
-    const Run run = folder.run(arguments);
+    const HeadlessRun run = folder.run(arguments);
     QCOMPARE(run.status, QProcess::NormalExit);
     QCOMPARE(run.err, QString());
     QCOMPARE(run.exitCode, 0);
@@ -307,7 +290,7 @@ void TestCommandLine::briefingAloneOrWithTheReport()
     if (withReport)
         arguments << QStringLiteral("--pdf") << report;
 
-    const Run run = folder.run(arguments);
+    const HeadlessRun run = folder.run(arguments);
     QCOMPARE(run.status, QProcess::NormalExit);
     QCOMPARE(run.err, QString());
     QCOMPARE(run.exitCode, 0);
@@ -329,7 +312,7 @@ void TestCommandLine::failedPdfIsNamedAndTheCsvWritten()
     const QString pdf = folder.path(QStringLiteral("missing/plan.pdf"));
     const QString csv = folder.path(QStringLiteral("plan.csv"));
 
-    const Run run = folder.run({QStringLiteral("--report"), scenario, QStringLiteral("--pdf"), pdf,
+    const HeadlessRun run = folder.run({QStringLiteral("--report"), scenario, QStringLiteral("--pdf"), pdf,
                                 QStringLiteral("--csv"), csv});
     QCOMPARE(run.status, QProcess::NormalExit);
     QCOMPARE(run.exitCode, 1);
@@ -348,7 +331,7 @@ void TestCommandLine::failedBriefingKeepsTheOldFile()
     const QString briefing = folder.path(QStringLiteral("briefing.pdf"));
     writeFile(briefing, "old briefing");
 
-    const Run run = folder.run({QStringLiteral("--report"), scenario, QStringLiteral("--briefing"), briefing});
+    const HeadlessRun run = folder.run({QStringLiteral("--report"), scenario, QStringLiteral("--briefing"), briefing});
     QCOMPARE(run.exitCode, 1);
     QVERIFY2(run.err.contains(QLatin1String("Unable to find corresponding results")), qPrintable(run.err));
     QCOMPARE(DataFileWriter::read(briefing), QByteArray("old briefing"));

@@ -26,6 +26,15 @@ QByteArray Row::line() const
     return fields.join(',');
 }
 
+Row staffed(int physicians, int nurses, int other, const QByteArray &peopleTreated)
+{
+    return Row()
+        .input(9, QByteArray::number(physicians))
+        .input(10, QByteArray::number(nurses))
+        .input(11, QByteArray::number(other))
+        .result(18, peopleTreated);
+}
+
 QString write(const QTemporaryDir &dir, const QString &name, const QByteArray &content)
 {
     const QString path = dir.filePath(name);

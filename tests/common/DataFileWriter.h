@@ -20,6 +20,9 @@ struct Row
     QByteArray line() const;
 };
 
+// A row of the default scenario but for its staff per shift, treating so many people.
+Row staffed(int physicians, int nurses, int other, const QByteArray &peopleTreated);
+
 // Writes the bytes to name inside dir and returns the full path.
 QString write(const QTemporaryDir &dir, const QString &name, const QByteArray &content);
 

@@ -1,6 +1,7 @@
 // Runs the built program as a shell on a machine without a display would, and reads back
 // what it prints.
 #include "DataFileWriter.h"
+#include "HeadlessRun.h"
 #include "scenario/ScenarioKey.h"
 
 #include <QDir>
@@ -10,24 +11,9 @@
 #include <QTest>
 
 using DataFileWriter::Row;
+using DataFileWriter::staffed;
 
 namespace {
-
-struct Run
-{
-    int exitCode = -1;
-    QByteArray out;
-    QString err;
-};
-
-Row staffed(int physicians, int nurses, int other, const QByteArray &peopleTreated)
-{
-    return Row()
-        .input(9, QByteArray::number(physicians))
-        .input(10, QByteArray::number(nurses))
-        .input(11, QByteArray::number(other))
-        .result(18, peopleTreated);
-}
 
 // A copy of the program with a data file beside it, where it looks first, and the planner's
 // scenario file: the default row's, whose staff plays no part in the search.
@@ -59,18 +45,9 @@ public:
     QString scenario() const { return m_scenario; }
     QString path(const QString &name) const { return m_root.filePath(name); }
 
-    Run run(const QStringList &arguments) const
+    HeadlessRun run(const QStringList &arguments) const
     {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
-            environment.remove(QString::fromLatin1(name));
-        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), m_root.filePath(QStringLiteral("config")));
-        QProcess process;
-        process.setProcessEnvironment(environment);
-        process.start(m_program, arguments);
-        if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
-            return {};
-        return {process.exitCode(), process.readAllStandardOutput(), QString::fromUtf8(process.readAllStandardError())};
+        return HeadlessRun::of(m_program, arguments, m_root.filePath(QStringLiteral("config")));
     }
 
 private:
@@ -120,7 +97,7 @@ private Q_SLOTS:
 void TestFindStaffingCommand::printsTheCheapestStaffingsFirst()
 {
     const ProgramFolder folder;
-    const Run run = folder.run({QStringLiteral("--find-staffing"), QStringLiteral("20000"), QStringLiteral("--like"),
+    const HeadlessRun run = folder.run({QStringLiteral("--find-staffing"), QStringLiteral("20000"), QStringLiteral("--like"),
                                 folder.scenario()});
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(run.err, QString());
@@ -139,7 +116,7 @@ void TestFindStaffingCommand::printsTheCheapestStaffingsFirst()
 void TestFindStaffingCommand::capsLimitTheList()
 {
     const ProgramFolder folder;
-    const Run run = folder.run({QStringLiteral("--find-staffing"), QStringLiteral("20000"), QStringLiteral("--like"),
+    const HeadlessRun run = folder.run({QStringLiteral("--find-staffing"), QStringLiteral("20000"), QStringLiteral("--like"),
                                 folder.scenario(), QStringLiteral("--max-nurses"), QStringLiteral("8"),
                                 QStringLiteral("--max-other"), QStringLiteral("4")});
     QCOMPARE(run.exitCode, 0);
@@ -150,7 +127,7 @@ void TestFindStaffingCommand::capsLimitTheList()
 void TestFindStaffingCommand::printsTheClosestWhenNothingReaches()
 {
     const ProgramFolder folder;
-    const Run run = folder.run({QStringLiteral("--find-staffing"), QStringLiteral("40000"), QStringLiteral("--like"),
+    const HeadlessRun run = folder.run({QStringLiteral("--find-staffing"), QStringLiteral("40000"), QStringLiteral("--like"),
                                 folder.scenario(), QStringLiteral("--max-physicians"), QStringLiteral("2")});
     QCOMPARE(run.exitCode, 3);
     const QList<QStringList> rows = csvRows(run.out);
@@ -192,7 +169,7 @@ void TestFindStaffingCommand::refusesWithOneLine()
 
     const ProgramFolder folder(withDataFile);
     const QString like = scenario.isEmpty() ? folder.scenario() : folder.path(scenario);
-    const Run run = folder.run(QStringList{QStringLiteral("--find-staffing"), target, QStringLiteral("--like"), like} + extra);
+    const HeadlessRun run = folder.run(QStringList{QStringLiteral("--find-staffing"), target, QStringLiteral("--like"), like} + extra);
     QCOMPARE(run.exitCode, 1);
     QCOMPARE(run.out, QByteArray());
     QVERIFY2(run.err.startsWith(QLatin1String("rostrel: ")) && run.err.count(QLatin1Char('\n')) == 1, qPrintable(run.err));
@@ -212,7 +189,7 @@ void TestFindStaffingCommand::limitsNeedTheSearch()
 {
     // Usage errors: without them the program would open its window, or drop the limit unsaid.
     QFETCH(QStringList, arguments);
-    const Run run = ProgramFolder().run(arguments);
+    const HeadlessRun run = ProgramFolder().run(arguments);
     QCOMPARE(run.exitCode, 2);
     QCOMPARE(run.out, QByteArray());
     QVERIFY2(run.err.contains(QLatin1String("--find-staffing")), qPrintable(run.err));

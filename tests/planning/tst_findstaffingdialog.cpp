@@ -11,18 +11,9 @@
 #include <QTest>
 #include <QTextBrowser>
 
-using DataFileWriter::Row;
+using DataFileWriter::staffed;
 
 namespace {
-
-Row staffed(int physicians, int nurses, int other, const QByteArray &peopleTreated)
-{
-    return Row()
-        .input(9, QByteArray::number(physicians))
-        .input(10, QByteArray::number(nurses))
-        .input(11, QByteArray::number(other))
-        .result(18, peopleTreated);
-}
 
 QList<QList<int>> listedStaff(const QTableWidget &list)
 {

@@ -1,32 +1,12 @@
 #include "DataFileWriter.h"
-#include "records/ScenarioRecord.h"
 #include "reportcontent/ReportContent.h"
+#include "SampleRecords.h"
 
 #include <QTest>
 
 using DataFileWriter::Row;
-
-namespace {
-
-ScenarioInputs someInputs()
-{
-    ScenarioInputs inputs;
-    inputs.stationRuns = {true, false, true, true, false, true, true, false, true};
-    inputs.physicians = 12;
-    inputs.nurses = 4;
-    inputs.otherStaff = 0;
-    inputs.roomSize = 150;
-    inputs.shifts = 3;
-    inputs.familyPercentages = {0, 15, 100, 5};
-    return inputs;
-}
-
-ScenarioRecord recordOf(const Row &row)
-{
-    return ScenarioRecord::fromFields(row.line().split(','));
-}
-
-} // namespace
+using SampleRecords::recordOf;
+using SampleRecords::someInputs;
 
 // What the report is to show, from the inputs and the record alone.
 class TestReportContent : public QObject

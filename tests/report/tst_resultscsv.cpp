@@ -1,8 +1,8 @@
 #include "CsvReading.h"
 #include "DataFileWriter.h"
-#include "records/ScenarioRecord.h"
 #include "reportcontent/ReportContent.h"
 #include "reportcontent/ResultsCsv.h"
+#include "SampleRecords.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -11,26 +11,10 @@
 
 using CsvReading::Block;
 using DataFileWriter::Row;
+using SampleRecords::recordOf;
+using SampleRecords::someInputs;
 
 namespace {
-
-ScenarioInputs someInputs()
-{
-    ScenarioInputs inputs;
-    inputs.stationRuns = {true, false, true, true, false, true, true, false, true};
-    inputs.physicians = 12;
-    inputs.nurses = 4;
-    inputs.otherStaff = 0;
-    inputs.roomSize = 150;
-    inputs.shifts = 3;
-    inputs.familyPercentages = {0, 15, 100, 5};
-    return inputs;
-}
-
-ScenarioRecord recordOf(const Row &row)
-{
-    return ScenarioRecord::fromFields(row.line().split(','));
-}
 
 QList<Block> tableBlocks(const ReportContent &content)
 {

@@ -1,9 +1,11 @@
 #include "DataFileWriter.h"
 #include "records/ScenarioRecord.h"
+#include "SampleRecords.h"
 
 #include <QTest>
 
 using DataFileWriter::Row;
+using SampleRecords::recordOf;
 
 namespace {
 
@@ -11,11 +13,6 @@ namespace {
 constexpr int Physicians = 0;
 constexpr int Nurses = 1;
 constexpr int OtherStaff = 2;
-
-ScenarioRecord recordOf(const Row &row)
-{
-    return ScenarioRecord::fromFields(row.line().split(','));
-}
 
 } // namespace
 
