@@ -47,7 +47,7 @@ private Q_SLOTS:
 private:
     QString report(const QString &pdf, const QString &csv = QString())
     {
-        return writeBatchReport(m_scenario, {pdf, csv}, m_folder->path());
+        return writeBatchReport(m_scenario, {pdf, csv, {}}, m_folder->path());
     }
 
     std::unique_ptr<QTemporaryDir> m_folder;
@@ -134,7 +134,7 @@ void TestBatchReport::dataFileWithoutRowsIsBlamed()
 void TestBatchReport::writesTheCsvAloneOrWithThePdf()
 {
     const QString alone = m_folder->filePath(QStringLiteral("alone.csv"));
-    QCOMPARE(writeBatchReport(m_scenario, {QString(), alone}, m_folder->path()), QString());
+    QCOMPARE(writeBatchReport(m_scenario, {QString(), alone, {}}, m_folder->path()), QString());
     const std::optional<QList<CsvReading::Block>> blocks = CsvReading::blocks(DataFileWriter::read(alone));
     QVERIFY(blocks && !blocks->isEmpty());
     QCOMPARE(blocks->mid(1),
@@ -143,7 +143,7 @@ void TestBatchReport::writesTheCsvAloneOrWithThePdf()
 
     const QString pdf = m_folder->filePath(QStringLiteral("both.pdf"));
     const QString csv = m_folder->filePath(QStringLiteral("both.csv"));
-    QCOMPARE(writeBatchReport(m_scenario, {pdf, csv}, m_folder->path()), QString());
+    QCOMPARE(writeBatchReport(m_scenario, {pdf, csv, {}}, m_folder->path()), QString());
     QVERIFY(PdfText::of(pdf).contains(QStringLiteral("r53 busy")));
     QCOMPARE(DataFileWriter::read(csv), DataFileWriter::read(alone));
 }

@@ -94,7 +94,7 @@ void TestCsvExport::windowAndBatchWriteTheSameFile()
     QVERIFY(m_fixture->dialogs().messages.isEmpty());
 
     const QString fromBatch = m_fixture->folder().filePath(QStringLiteral("batch.csv"));
-    QCOMPARE(writeBatchReport(plan, {QString(), fromBatch}, m_fixture->folder().path()), QString());
+    QCOMPARE(writeBatchReport(plan, {QString(), fromBatch, {}}, m_fixture->folder().path()), QString());
     QCOMPARE(tableBlocksIn(fromBatch), resultTablesOf(SecondRow));
     QCOMPARE(DataFileWriter::read(fromWindow), DataFileWriter::read(fromBatch));
 }

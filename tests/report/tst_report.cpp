@@ -283,7 +283,7 @@ void TestReport::windowAndBatchPrintTheSameReport()
     QVERIFY(m_fixture->dialogs().messages.isEmpty());
 
     const QString fromBatch = m_fixture->folder().filePath(QStringLiteral("batch.pdf"));
-    QCOMPARE(writeBatchReport(plan, {fromBatch, {}}, m_fixture->folder().path()), QString());
+    QCOMPARE(writeBatchReport(plan, {fromBatch, {}, {}}, m_fixture->folder().path()), QString());
     const QString text = pdfTextWithoutTimestamps(fromBatch);
     QVERIFY(text.contains(QStringLiteral("Number of physicians per shift: 4")));
     QCOMPARE(pdfTextWithoutTimestamps(fromWindow), text);
