@@ -10,6 +10,13 @@ Row &Row::input(int field, const QByteArray &value)
     return *this;
 }
 
+Row &Row::staff(int physicians, int nurses, int otherStaff)
+{
+    return input(9, QByteArray::number(physicians))
+        .input(10, QByteArray::number(nurses))
+        .input(11, QByteArray::number(otherStaff));
+}
+
 Row &Row::result(int field, const QByteArray &value)
 {
     results.append({field, value});

@@ -16,6 +16,8 @@ struct Row
     QList<QPair<int, QByteArray>> results;
 
     Row &input(int field, const QByteArray &value);
+    // Physicians, nurses and other staff per shift (inputs 9 to 11).
+    Row &staff(int physicians, int nurses, int otherStaff);
     Row &result(int field, const QByteArray &value);
     QByteArray line() const;
 };

@@ -19,9 +19,6 @@ constexpr std::array<const char *, Count> Titles{
     "Breakdown of other clinic personnel per shift",
 };
 
-// Staff at or above this busy percentage, rounded to a whole number, need frequent breaks.
-constexpr int HighUtilisation = 80;
-
 struct OtherPosition
 {
     const char *position;
@@ -74,11 +71,6 @@ ResultRow totalRow(const QList<double> &sums)
     for (double sum : sums)
         row.append(numberCell(Numbers::plainText(sum)));
     return row;
-}
-
-bool isHighUtilisation(const ResultValue &value)
-{
-    return value.number && Numbers::roundHalfEven(*value.number) >= HighUtilisation;
 }
 
 enum class Highlight { None, HighUtilisation };
@@ -146,6 +138,11 @@ QStringList headers(int table)
         return {QStringLiteral("Position"), QStringLiteral("Number per shift")};
     return {QStringLiteral("Station description"), QStringLiteral("Physicians"), QStringLiteral("Nurses"),
             QStringLiteral("Other staff")};
+}
+
+bool isHighUtilisation(const ResultValue &utilisationPercent)
+{
+    return utilisationPercent.number && Numbers::roundHalfEven(*utilisationPercent.number) >= HighUtilisationPercent;
 }
 
 std::array<ResultTable, Count> of(const ScenarioRecord &record)

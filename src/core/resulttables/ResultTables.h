@@ -6,6 +6,7 @@
 
 #include <array>
 
+struct ResultValue;
 struct ScenarioRecord;
 
 // The six tables of a scenario's results: staff placement, utilisation, the impact of one
@@ -14,6 +15,11 @@ struct ScenarioRecord;
 namespace ResultTables {
 
 inline constexpr int Count = 6;
+
+// Staff at or above this busy percentage, rounded to a whole number, need frequent breaks.
+inline constexpr int HighUtilisationPercent = 80;
+// The utilisation table shows such a figure in red; so does anything else that shows it.
+bool isHighUtilisation(const ResultValue &utilisationPercent);
 
 // Known before any scenario is shown.
 QString title(int table);

@@ -91,6 +91,12 @@ std::optional<ScenarioRecord> ResultsTable::getResultsFor(const ScenarioKey &key
     return getResultsForIndexedKey(key.bytes());
 }
 
+std::optional<ScenarioRecord> ResultsTable::getResultsFor(const ScenarioInputs &inputs) const
+{
+    const std::optional<ScenarioKey> key = ScenarioKey::fromInputs(inputs);
+    return key ? getResultsFor(*key) : std::nullopt;
+}
+
 std::optional<ScenarioRecord> ResultsTable::getResultsForIndexedKey(QByteArrayView key) const
 {
     const std::optional<qint64> position = m_keyIndex.find(key);

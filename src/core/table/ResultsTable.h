@@ -45,6 +45,8 @@ public:
     // The results of this scenario's row, if there is one. Throws DataFileError when the row
     // cannot be read back or the file has changed under us.
     std::optional<ScenarioRecord> getResultsFor(const ScenarioKey &key) const;
+    // The same for the planner's inputs; none also when they form no key.
+    std::optional<ScenarioRecord> getResultsFor(const ScenarioInputs &inputs) const;
     // The same for a key as the index holds it, for tools and tests that take keys from the
     // index or form them from rows' input texts: odd rows form keys of another length.
     std::optional<ScenarioRecord> getResultsForIndexedKey(QByteArrayView key) const;
