@@ -37,4 +37,11 @@ QString replace(const QString &path, QByteArrayView bytes)
     return {};
 }
 
+QString replaceOrSayWhy(const QString &path, QByteArrayView bytes)
+{
+    if (const QString reason = replace(path, bytes); !reason.isEmpty())
+        return QStringLiteral("The file %1 could not be written: %2").arg(path, reason);
+    return {};
+}
+
 } // namespace FileOutput

@@ -15,5 +15,7 @@ QString refusal(const QString &path, const QString &input = QString());
 // Replaces the file at path by bytes. Returns an empty string on success, otherwise the
 // reason, and then the previous file at path is untouched.
 QString replace(const QString &path, QByteArrayView bytes);
+// The same, with the reason told as the user reads it, naming the file.
+QString replaceOrSayWhy(const QString &path, QByteArrayView bytes);
 
 } // namespace FileOutput

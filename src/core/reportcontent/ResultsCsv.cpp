@@ -82,9 +82,7 @@ QString write(const QString &path, const ReportContent &content)
 {
     if (const QString refused = FileOutput::refusal(path, content.scenarioPath); !refused.isEmpty())
         return refused;
-    if (const QString reason = FileOutput::replace(path, of(content)); !reason.isEmpty())
-        return QStringLiteral("The file %1 could not be written: %2").arg(path, reason);
-    return {};
+    return FileOutput::replaceOrSayWhy(path, of(content));
 }
 
 } // namespace ResultsCsv

@@ -42,9 +42,7 @@ QString writeDocument(const QString &path, const QString &scenarioPath, const QS
     }
     if (!failure.isEmpty())
         return failure;
-    if (const QString reason = FileOutput::replace(path, document.data()); !reason.isEmpty())
-        return QStringLiteral("The file %1 could not be written: %2").arg(path, reason);
-    return {};
+    return FileOutput::replaceOrSayWhy(path, document.data());
 }
 
 QString printBriefingOn(QPaintDevice &device, const BriefingContent &content)
