@@ -5,8 +5,8 @@
 #include <optional>
 
 // Where the user stands, as far as the help buttons are concerned: one of the four entry
-// pages, or one of the six tabs of the results page (the results page itself has no help of
-// its own; it shows the help of its selected tab).
+// pages, or one of the seven tabs of the results page (the results page itself has no help
+// of its own; it shows the help of its selected tab).
 enum class HelpContext {
     EnterPersonnel,
     EnterActivities,
@@ -18,6 +18,8 @@ enum class HelpContext {
     ImpactPlusOne,
     AverageTime,
     Others,
+    // After Others, as its tab comes after the Others tab: ofResultTab counts on the order.
+    Sensitivity,
 };
 
 namespace HelpContexts {
@@ -33,7 +35,7 @@ struct Topics
     std::optional<int> hint;
 };
 
-inline constexpr std::array<Topics, 10> Table{{
+inline constexpr std::array<Topics, 11> Table{{
     {HelpContext::EnterPersonnel, 1000, 30000, 10100},
     {HelpContext::EnterActivities, 1500, 31000, std::nullopt},
     {HelpContext::EnterFamilies, 2000, 32000, 10300},
@@ -44,6 +46,7 @@ inline constexpr std::array<Topics, 10> Table{{
     {HelpContext::ImpactPlusOne, 7000, 37000, 10800},
     {HelpContext::AverageTime, 8000, 38000, 10900},
     {HelpContext::Others, 9000, 39000, 11000},
+    {HelpContext::Sensitivity, 9600, 39600, std::nullopt},
 }};
 
 // The lookup indexes the table by the context's value.
@@ -71,7 +74,7 @@ constexpr HelpContext ofEntryPage(int page)
     return HelpContext(page);
 }
 
-// tab: 0 to 5, in the order of the results page's tabs.
+// tab: 0 to 6, in the order of the results page's tabs.
 constexpr HelpContext ofResultTab(int tab)
 {
     return HelpContext(int(HelpContext::PeopleTreated) + tab);
