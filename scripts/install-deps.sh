@@ -1,13 +1,14 @@
 #!/bin/bash
 # Installs the Debian 12 packages needed to build, run and test the program, and to fuzz it
 # (clang with its sanitizer and libFuzzer runtimes; llvm gives llvm-symbolizer for reports).
+# Qt Charts' CMake files ask for Qt OpenGL's, which its Debian package does not pull in.
 # The package build needs rsvg-convert for the icons and dpkg-shlibdeps and file for the
 # package's dependencies; desktop-file-validate and appstreamcli check what it installs.
 set -euo pipefail
 packages=(
     build-essential cmake ninja-build
     qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools qt6-documentation-tools
-    qt6-svg-dev libgl-dev qt6-qpa-plugins
+    qt6-svg-dev qt6-charts-dev libqt6opengl6-dev libgl-dev qt6-qpa-plugins
     fonts-liberation fonts-dejavu-core
     xvfb xauth poppler-utils python3 locales
     librsvg2-bin dpkg-dev file desktop-file-utils appstream

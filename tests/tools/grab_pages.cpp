@@ -27,7 +27,7 @@ int main(int argc, char *argv[])
         window.grab().save(QStringLiteral("%1/page%2.png").arg(out).arg(page));
     }
     auto *reportTabs = fixture.find<TabStrip>(QStringLiteral("ReportTabs"));
-    for (int tab = 0; tab < 6; ++tab) {
+    for (int tab = 0; tab < reportTabs->count(); ++tab) {
         reportTabs->select(tab);
         QApplication::processEvents();
         window.grab().save(QStringLiteral("%1/result%2.png").arg(out).arg(tab));

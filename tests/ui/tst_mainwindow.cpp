@@ -221,6 +221,7 @@ void TestMainWindow::helpButtonsFollowThePageOrResultTabShown_data()
     QTest::newRow("Average Time Spent") << 4 << 4 << QStringLiteral("average-time")
                                         << QStringLiteral("average minutes per family");
     QTest::newRow("Others") << 4 << 5 << QStringLiteral("others") << QStringLiteral("reference list");
+    QTest::newRow("Sensitivity, no hint") << 4 << 6 << QStringLiteral("sensitivity") << QString();
 }
 
 void TestMainWindow::helpButtonsFollowThePageOrResultTabShown()

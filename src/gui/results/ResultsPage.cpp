@@ -9,6 +9,7 @@
 #include "resulttables/ResultTables.h"
 #include "ResultTableView.h"
 #include "scenario/ScenarioKey.h"
+#include "charts/SensitivityPanel.h"
 #include "table/DataFileError.h"
 #include "table/ResultsTable.h"
 #include "widgets/TabStrip.h"
@@ -76,6 +77,8 @@ bool ResultsPage::showResults(const ResultsTable &table, const ScenarioInputs &i
         // Another scenario's record must never be shown as if it belonged to this one.
         m_dialogs.showMessage({failure, QString(), Dialogs::Icon::None, Dialogs::Buttons::Ok});
     }
+    // The neighbours of a scenario the data file lacks are still worth seeing.
+    m_sensitivity->showScenario(table, inputs);
     selectTab(0);
     return record.has_value();
 }
@@ -109,27 +112,32 @@ void ResultsPage::selectTab(int index)
     m_reportTabs->select(index);
 }
 
+QFrame *ResultsPage::frame(int tab) const
+{
+    return tab == SensitivityTab ? m_sensitivityFrame : m_frames[tab];
+}
+
 void ResultsPage::showFrame(int index)
 {
-    for (int i = 0; i < GridCount; ++i) {
+    for (int i = 0; i < TabCount; ++i) {
         if (i == index) {
-            m_frames[i]->show();
-            m_frames[i]->setGeometry(m_reportTabs->clientArea());
+            frame(i)->show();
+            frame(i)->setGeometry(m_reportTabs->clientArea());
         } else {
-            m_frames[i]->hide();
+            frame(i)->hide();
         }
     }
 }
 
 void ResultsPage::showSelectedFrame()
 {
-    for (QFrame *frame : m_frames)
-        frame->hide();
+    for (int i = 0; i < TabCount; ++i)
+        frame(i)->hide();
     fitSelectedFrame();
-    m_frames[std::max(0, selectedTab())]->show();
+    frame(std::max(0, selectedTab()))->show();
 }
 
 void ResultsPage::fitSelectedFrame()
 {
-    m_frames[std::max(0, selectedTab())]->setGeometry(m_reportTabs->clientArea());
+    frame(std::max(0, selectedTab()))->setGeometry(m_reportTabs->clientArea());
 }

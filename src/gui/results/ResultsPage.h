@@ -13,18 +13,22 @@ class QFrame;
 class QLabel;
 class ResultTableView;
 class ResultsExplanation;
+class SensitivityPanel;
 class TabStrip;
 struct ScenarioInputs;
 struct ScenarioRecord;
 
-// The "See Results" page: three figures and six result tables behind the result tabs,
-// rebuilt from the data file's row for the current scenario at every showing.
+// The "See Results" page: three figures and six result tables behind the result tabs, and
+// the Sensitivity charts after them, rebuilt from the data file's rows for the current
+// scenario at every showing.
 class ResultsPage final : public QObject
 {
     Q_OBJECT
 
 public:
     static constexpr int GridCount = ResultTables::Count;
+    static constexpr int SensitivityTab = GridCount;
+    static constexpr int TabCount = GridCount + 1;
 
     ResultsPage(QFrame &page, Dialogs &dialogs);
 
@@ -46,8 +50,10 @@ Q_SIGNALS:
 private:
     void buildLayout(QFrame &page);
     void buildFiguresFrame(QFrame *frame);
+    void buildSensitivityFrame(QFrame &page);
     void clearAll();
     void fillFromRecord(const ScenarioRecord &record);
+    QFrame *frame(int tab) const;
 
     Dialogs &m_dialogs;
     TabStrip *m_reportTabs = nullptr;
@@ -56,4 +62,6 @@ private:
     QLabel *m_lblMaxPeople = nullptr;
     std::array<QLabel *, 2> m_lblStaffPerShift{};
     ResultsExplanation *m_explanation = nullptr;
+    QFrame *m_sensitivityFrame = nullptr;
+    SensitivityPanel *m_sensitivity = nullptr;
 };

@@ -1,8 +1,9 @@
-// The designed layout of the results page and its six result frames.
+// The designed layout of the results page, its six result frames and the Sensitivity frame.
 #include "ResultsExplanation.h"
 #include "ResultsPage.h"
 #include "resulttables/ResultTables.h"
 #include "ResultTableView.h"
+#include "charts/SensitivityPanel.h"
 #include "widgets/Colours.h"
 #include "widgets/PageBuilder.h"
 #include "widgets/TabStrip.h"
@@ -11,6 +12,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QTabBar>
+#include <QVBoxLayout>
 
 #include <algorithm>
 
@@ -22,13 +24,14 @@ struct ResultTab
     const char *key;
     const char *toolTip;
 };
-constexpr std::array<ResultTab, ResultsPage::GridCount> ResultTabs{{
+constexpr std::array<ResultTab, ResultsPage::TabCount> ResultTabs{{
     {"People Treated", "out1", "Maximum number of people that can be treated in a 24-hour period."},
     {"Staff Utilization", "out2", "Staff utilization (% of time busy)"},
     {"Impact/Minus One", "out3", "Impact on the number of people treated by removing one staff per station shift"},
     {"Impact/Plus One", "out4", "Impact on number of people treated by adding one staff per station shift"},
     {"Average Time Spent", "out5", "Average time families spent at each station per shift"},
     {"Others", "out6", "Other personnel"},
+    {"Sensitivity", "out7", "How the people treated move with each type of staff, and how busy the staff are"},
 }};
 
 struct GridPlace
@@ -97,6 +100,7 @@ void ResultsPage::buildLayout(QFrame &page)
         Twips::place(m_grids[i], place.gridLeft, place.gridTop, 6100, place.gridHeight);
     }
     buildFiguresFrame(m_frames[0]);
+    buildSensitivityFrame(page);
 
     QLabel *warning = PageBuilder(m_frames[1]).label(
         QStringLiteral("lblUtilizationWarn"),
@@ -106,6 +110,19 @@ void ResultsPage::buildLayout(QFrame &page)
     PageBuilder::setTextColour(warning, Colours::red());
     m_explanation =
         new ResultsExplanation(m_frames, {m_lblMaxPeople, m_lblStaffPerShift[0], m_lblStaffPerShift[1]}, this);
+}
+
+void ResultsPage::buildSensitivityFrame(QFrame &page)
+{
+    m_sensitivityFrame = new QFrame(&page);
+    m_sensitivityFrame->setObjectName(QStringLiteral("results_%1").arg(SensitivityTab));
+    m_sensitivityFrame->setFrameShape(QFrame::NoFrame);
+    m_sensitivityFrame->raise();
+    // Charts take whatever room the tab gives them, so the frame lays its panel out rather
+    // than placing it by the design's measures.
+    auto *layout = new QVBoxLayout(m_sensitivityFrame);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->addWidget(m_sensitivity = new SensitivityPanel(m_dialogs, m_sensitivityFrame));
 }
 
 void ResultsPage::buildFiguresFrame(QFrame *frame)

@@ -94,6 +94,9 @@ void MainWindow::pageSwitch(int selected)
     m_btnNext->setVisible(m_tabs->selectedIndex() != m_tabs->count() - 1);
 }
 
+// Every result tab has a help context, and the last tab the last context there is.
+static_assert(HelpContexts::ofResultTab(ResultsPage::TabCount - 1) == HelpContext(HelpContexts::Table.size() - 1));
+
 void MainWindow::resultTabSwitch(int selected)
 {
     m_resultsPage->showFrame(selected);

@@ -1,0 +1,109 @@
+#include "SensitivityPanel.h"
+
+#include "ChartPicture.h"
+#include "dialogs/Dialogs.h"
+#include "files/FileOutput.h"
+#include "PeopleTreatedChart.h"
+#include "sensitivity/Sensitivity.h"
+#include "table/DataFileError.h"
+#include "UtilisationChart.h"
+
+#include <QApplication>
+#include <QChartView>
+#include <QClipboard>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+// A chart is a picture to a screen reader: its name says what it shows, and the result tables
+// hold its figures in words.
+QChartView *chartView(const QString &name, const QString &accessibleName, QWidget *parent)
+{
+    auto *view = new QChartView(new QChart, parent);
+    view->setObjectName(name);
+    view->setAccessibleName(accessibleName);
+    view->setRenderHint(QPainter::Antialiasing);
+    view->setFrameShape(QFrame::NoFrame);
+    return view;
+}
+
+QPushButton *button(const QString &name, const QString &caption, QWidget *parent)
+{
+    auto *pushButton = new QPushButton(caption, parent);
+    pushButton->setObjectName(name);
+    return pushButton;
+}
+
+} // namespace
+
+SensitivityPanel::SensitivityPanel(Dialogs &dialogs, QWidget *parent)
+    : QWidget(parent)
+    , m_dialogs(dialogs)
+{
+    setObjectName(QStringLiteral("SensitivityPanel"));
+    m_charts = new QWidget(this);
+    m_charts->setObjectName(QStringLiteral("SensitivityCharts"));
+    m_peopleTreated = chartView(QStringLiteral("chtPeopleTreated"),
+                                QStringLiteral("Chart of people treated as one staff type varies"), m_charts);
+    m_utilisation = chartView(QStringLiteral("chtUtilisation"), QStringLiteral("Chart of staff utilization per station"),
+                              m_charts);
+    auto *charts = new QVBoxLayout(m_charts);
+    charts->setContentsMargins(0, 0, 0, 0);
+    charts->setSpacing(0);
+    charts->addWidget(m_peopleTreated);
+    charts->addWidget(m_utilisation);
+
+    m_failure = new QLabel(this);
+    m_failure->setObjectName(QStringLiteral("lblSensitivityFailure"));
+    m_failure->setWordWrap(true);
+    m_failure->hide();
+
+    QPushButton *copy = button(QStringLiteral("btnCopyChart"), QStringLiteral("Copy Chart"), this);
+    QPushButton *save = button(QStringLiteral("btnSaveChart"), QStringLiteral("Save Chart..."), this);
+    connect(copy, &QPushButton::clicked, this, &SensitivityPanel::copyChart);
+    connect(save, &QPushButton::clicked, this, &SensitivityPanel::saveChart);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(copy);
+    buttons->addWidget(save);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_charts, 1);
+    layout->addWidget(m_failure);
+    layout->addLayout(buttons);
+}
+
+void SensitivityPanel::showScenario(const ResultsTable &table, const ScenarioInputs &inputs)
+{
+    Sensitivity sensitivity;
+    try {
+        sensitivity = Sensitivity::of(table, inputs);
+        m_failure->clear();
+    } catch (const DataFileError &error) {
+        m_failure->setText(error.message());
+    }
+    m_failure->setVisible(!m_failure->text().isEmpty());
+    PeopleTreatedChart::fill(*m_peopleTreated->chart(), sensitivity.staff);
+    UtilisationChart::fill(*m_utilisation->chart(), sensitivity.utilisation);
+}
+
+void SensitivityPanel::copyChart()
+{
+    QApplication::clipboard()->setImage(ChartPicture::image(*m_charts));
+}
+
+void SensitivityPanel::saveChart()
+{
+    const QString path = m_dialogs.getSaveFileName(
+        {QStringLiteral("Save Chart"), QStringLiteral("PNG Image (*.png)|*.png|SVG Drawing (*.svg)|*.svg"),
+         QStringLiteral("png")});
+    if (path.isEmpty())
+        return;
+    const QByteArray picture = ChartPicture::forFile(*m_charts, path, QStringLiteral("Sensitivity"));
+    if (const QString failure = FileOutput::replaceOrSayWhy(path, picture); !failure.isEmpty())
+        m_dialogs.showMessage({failure, QString(), Dialogs::Icon::Warning, Dialogs::Buttons::Ok});
+}

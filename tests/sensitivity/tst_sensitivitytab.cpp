@@ -1,0 +1,311 @@
+#include "charts/PeopleTreatedChart.h"
+#include "charts/UtilisationChart.h"
+#include "DataFileWriter.h"
+#include "MainWindowFixture.h"
+#include "ScratchDisk.h"
+#include "table/ResultsTable.h"
+#include "widgets/Colours.h"
+#include "widgets/TabStrip.h"
+
+#include <QApplication>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChartView>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDir>
+#include <QImageReader>
+#include <QLabel>
+#include <QLegend>
+#include <QLegendMarker>
+#include <QLineSeries>
+#include <QPushButton>
+#include <QScatterSeries>
+#include <QSvgRenderer>
+#include <QTableView>
+#include <QTest>
+
+using DataFileWriter::Row;
+
+namespace {
+
+constexpr int SensitivityTab = 6;
+constexpr int UtilisationField = 47;
+
+Row staffed(int physicians, int nurses, int other, const QByteArray &peopleTreated)
+{
+    return Row().staff(physicians, nurses, other).result(18, peopleTreated);
+}
+
+// The first row is the scenario the window opens on. Busy at triage (physicians), the
+// vaccinators (nurses, just under the red) and exit review (other staff, just at it).
+Row openingScenario()
+{
+    return staffed(3, 10, 5, "3000")
+        .result(UtilisationField + 0, "91")
+        .result(UtilisationField + 1, "na")
+        .result(UtilisationField + 9 + 6, "79.4")
+        .result(UtilisationField + 18 + 8, "80");
+}
+
+QByteArray dataFile()
+{
+    return DataFileWriter::crlf({
+        openingScenario().line(),
+        staffed(5, 10, 5, "5000").line(),
+        staffed(2, 10, 5, "2000").line(),
+        staffed(4, 12, 5, "4200").line(),
+        staffed(1, 12, 6, "100").line(),
+        staffed(3, 12, 5, "3600").line(),
+        staffed(3, 10, 6, "3100").line(),
+        staffed(2, 12, 5, "2500").line(),
+    });
+}
+
+QString pointText(const QPointF &point)
+{
+    return QStringLiteral("%1:%2").arg(point.x()).arg(point.y());
+}
+
+QString pointsText(const QXYSeries &series)
+{
+    QStringList points;
+    for (const QPointF &point : series.points())
+        points << pointText(point);
+    return points.join(QLatin1Char(' '));
+}
+
+} // namespace
+
+class TestSensitivityTab : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup() { m_fixture.reset(); }
+
+    void linesFollowTheDataFileAndTheScenario();
+    void barsAreRedWhereTheUtilisationGridIs();
+    void changedDataFileEmptiesTheCharts();
+    void savesWhatIsCopied_data();
+    void savesWhatIsCopied();
+    void refusedFileIsToldAndLeavesNothing_data();
+    void refusedFileIsToldAndLeavesNothing();
+    void fullDiskKeepsTheEarlierFile();
+
+private:
+    void showSensitivity() const
+    {
+        m_fixture->find<TabStrip>(QStringLiteral("Tabs"))->select(MainWindow::ResultsPageIndex);
+        m_fixture->find<TabStrip>(QStringLiteral("ReportTabs"))->select(SensitivityTab);
+    }
+    QChart &chart(const char *name) const { return *m_fixture->find<QChartView>(QLatin1String(name))->chart(); }
+    // A staff type's line as the chart draws it: each run of rows, broken where one is missing.
+    QStringList runsOf(const QString &staffType) const;
+    QString currentMarks() const;
+    void saveTo(const QString &path) const
+    {
+        m_fixture->dialogs().nextSaveNames.enqueue(path);
+        m_fixture->find<QPushButton>(QStringLiteral("btnSaveChart"))->click();
+    }
+
+    std::unique_ptr<MainWindowFixture> m_fixture;
+};
+
+void TestSensitivityTab::init()
+{
+    m_fixture = std::make_unique<MainWindowFixture>(dataFile());
+    m_fixture->window().show();
+}
+
+QStringList TestSensitivityTab::runsOf(const QString &staffType) const
+{
+    QStringList runs;
+    for (QAbstractSeries *series : chart("chtPeopleTreated").series()) {
+        if (series->type() == QAbstractSeries::SeriesTypeLine && series->name() == staffType)
+            runs << pointsText(*static_cast<QLineSeries *>(series));
+    }
+    return runs;
+}
+
+QString TestSensitivityTab::currentMarks() const
+{
+    for (QAbstractSeries *series : chart("chtPeopleTreated").series()) {
+        if (series->name() == PeopleTreatedChart::currentScenarioName())
+            return pointsText(*static_cast<QScatterSeries *>(series));
+    }
+    return QStringLiteral("no marks");
+}
+
+void TestSensitivityTab::linesFollowTheDataFileAndTheScenario()
+{
+    showSensitivity();
+    // 1 and 4 physicians are offered, but not with 10 nurses and 5 other staff.
+    QCOMPARE(runsOf(QStringLiteral("Physicians")), (QStringList{"2:2000 3:3000", "5:5000"}));
+    QCOMPARE(runsOf(QStringLiteral("Nurses")), QStringList{"10:3000 12:3600"});
+    QCOMPARE(runsOf(QStringLiteral("Other staff")), QStringList{"5:3000 6:3100"});
+    QCOMPARE(currentMarks(), QStringLiteral("3:3000 10:3000 5:3000"));
+    int physicianEntries = 0;
+    for (QLegendMarker *marker : chart("chtPeopleTreated").legend()->markers())
+        physicianEntries += marker->isVisible() && marker->label() == QLatin1String("Physicians");
+    QCOMPARE(physicianEntries, 1);
+
+    auto *physicians = m_fixture->find<QComboBox>(QStringLiteral("cboResources_0"));
+    physicians->setCurrentIndex(physicians->findText(QStringLiteral("2")));
+    showSensitivity();
+    QCOMPARE(runsOf(QStringLiteral("Physicians")), (QStringList{"2:2000 3:3000", "5:5000"}));
+    QCOMPARE(runsOf(QStringLiteral("Nurses")), QStringList{"10:2000 12:2500"});
+    QCOMPARE(runsOf(QStringLiteral("Other staff")), QStringList{"5:2000"});
+    QCOMPARE(currentMarks(), QStringLiteral("2:2000 10:2000 5:2000"));
+}
+
+void TestSensitivityTab::barsAreRedWhereTheUtilisationGridIs()
+{
+    showSensitivity();
+    const QAbstractItemModel &grid = *m_fixture->find<QTableView>(QStringLiteral("T2"))->model();
+    const auto gridIsRed = [&grid](int station, int type) {
+        return grid.index(station + 1, type + 1).data(Qt::ForegroundRole).value<QBrush>().color() == Colours::red();
+    };
+    QList<QBarSet *> bars;
+    QLineSeries *threshold = nullptr;
+    for (QAbstractSeries *series : chart("chtUtilisation").series()) {
+        if (auto *barSeries = qobject_cast<QBarSeries *>(series))
+            bars = barSeries->barSets();
+        else if (series->name() == UtilisationChart::thresholdName())
+            threshold = static_cast<QLineSeries *>(series);
+    }
+    QCOMPARE(bars.size(), 3);
+    QVERIFY(threshold);
+    QCOMPARE(pointsText(*threshold), QStringLiteral("-0.5:80 8.5:80"));
+
+    QList<QPair<int, int>> red;
+    for (int type = 0; type < 3; ++type) {
+        QCOMPARE(bars[type]->selectedColor(), Colours::red());
+        for (int station = 0; station < 9; ++station) {
+            QCOMPARE(bars[type]->isBarSelected(station), gridIsRed(station, type));
+            if (bars[type]->isBarSelected(station))
+                red.append({station, type});
+        }
+    }
+    QCOMPARE(red, (QList<QPair<int, int>>{{0, 0}, {8, 2}}));
+    QCOMPARE(bars[0]->at(0), 91.0);
+    QCOMPARE(bars[1]->at(6), 79.4);
+    // "NA": nobody placed, no bar.
+    QCOMPARE(bars[0]->at(1), 0.0);
+
+    // Another scenario, no busy staff: the red goes with the figures.
+    auto *physicians = m_fixture->find<QComboBox>(QStringLiteral("cboResources_0"));
+    physicians->setCurrentIndex(physicians->findText(QStringLiteral("2")));
+    showSensitivity();
+    for (QAbstractSeries *series : chart("chtUtilisation").series()) {
+        if (auto *barSeries = qobject_cast<QBarSeries *>(series)) {
+            for (QBarSet *set : barSeries->barSets())
+                QVERIFY(set->selectedBars().isEmpty());
+        }
+    }
+}
+
+void TestSensitivityTab::changedDataFileEmptiesTheCharts()
+{
+    showSensitivity();
+    // Every row one place further on: the indexed positions now hold other scenarios' rows.
+    DataFileWriter::write(m_fixture->folder(), QStringLiteral("Rostrel.csv"),
+                          DataFileWriter::crlf({staffed(9, 9, 9, "9").line()}) + dataFile());
+    m_fixture->find<TabStrip>(QStringLiteral("Tabs"))->select(0);
+    showSensitivity();
+    auto *failure = m_fixture->find<QLabel>(QStringLiteral("lblSensitivityFailure"));
+    QVERIFY(failure->isVisible());
+    QVERIFY2(failure->text().contains(QLatin1String("has changed")), qPrintable(failure->text()));
+    QCOMPARE(runsOf(QStringLiteral("Physicians")), QStringList());
+    QCOMPARE(currentMarks(), QString());
+    // The results page told the user once; the tab does not tell them again.
+    QCOMPARE(m_fixture->dialogs().messages.size(), 1);
+}
+
+void TestSensitivityTab::savesWhatIsCopied_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("format");
+    QTest::newRow("PNG") << QStringLiteral("chart.png") << QByteArray("png");
+    QTest::newRow("SVG") << QStringLiteral("chart.svg") << QByteArray("svg");
+    QTest::newRow("SVG in capitals") << QStringLiteral("CHART.SVG") << QByteArray("svg");
+    QTest::newRow("any other name: PNG") << QStringLiteral("chart.picture") << QByteArray("png");
+}
+
+void TestSensitivityTab::savesWhatIsCopied()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, format);
+    showSensitivity();
+    const QString path = m_fixture->folder().filePath(name);
+    saveTo(path);
+    QVERIFY(m_fixture->dialogs().messages.isEmpty());
+    QCOMPARE(m_fixture->dialogs().saveRequests.size(), 1);
+    QCOMPARE(m_fixture->dialogs().saveRequests[0].filter, QStringLiteral("PNG Image (*.png)|*.png|SVG Drawing (*.svg)|*.svg"));
+
+    QImageReader reader(path);
+    QCOMPARE(reader.format(), format);
+    const QImage saved = reader.read();
+    QVERIFY2(!saved.isNull(), qPrintable(reader.errorString()));
+    m_fixture->find<QPushButton>(QStringLiteral("btnCopyChart"))->click();
+    const QImage copied = QApplication::clipboard()->image();
+    QVERIFY(!copied.isNull());
+    if (format == "png") {
+        QCOMPARE(saved.convertToFormat(QImage::Format_RGB32), copied.convertToFormat(QImage::Format_RGB32));
+    } else {
+        const QByteArray drawing = DataFileWriter::read(path);
+        const QSvgRenderer renderer(drawing);
+        QVERIFY(renderer.isValid());
+        QCOMPARE(renderer.viewBox().size(), copied.size());
+        // Drawn as text, not as a picture of it.
+        QVERIFY(drawing.contains("as one staff type varies"));
+        QVERIFY(drawing.contains("Staff utilization per station"));
+    }
+}
+
+void TestSensitivityTab::refusedFileIsToldAndLeavesNothing_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("PNG in a missing folder") << QStringLiteral("missing/chart.png");
+    QTest::newRow("SVG in a missing folder") << QStringLiteral("missing/chart.svg");
+    QTest::newRow("a folder's name") << QStringLiteral("folder.png");
+}
+
+void TestSensitivityTab::refusedFileIsToldAndLeavesNothing()
+{
+    QFETCH(QString, name);
+    const QDir folder(m_fixture->folder().path());
+    folder.mkdir(QStringLiteral("folder.png"));
+    showSensitivity();
+    const QString path = folder.filePath(name);
+    saveTo(path);
+
+    QCOMPARE(m_fixture->dialogs().messages.size(), 1);
+    const Dialogs::Message told = m_fixture->dialogs().messages[0];
+    QVERIFY2(told.text.contains(path), qPrintable(told.text));
+    QCOMPARE(told.icon, Dialogs::Icon::Warning);
+    QVERIFY(!folder.exists(QStringLiteral("missing")));
+    QVERIFY(QFileInfo(folder.filePath(QStringLiteral("folder.png"))).isDir());
+    QCOMPARE(folder.entryList({QStringLiteral("*.png*"), QStringLiteral("*.svg*")}, QDir::Files | QDir::Hidden),
+             QStringList());
+}
+
+void TestSensitivityTab::fullDiskKeepsTheEarlierFile()
+{
+    const ScratchDisk disk;
+    ROSTREL_REQUIRE_SCRATCH_DISK(disk);
+    disk.put(QStringLiteral("chart.png"), "earlier");
+    disk.fill();
+    showSensitivity();
+    saveTo(disk.filePath(QStringLiteral("chart.png")));
+
+    QCOMPARE(m_fixture->dialogs().messages.size(), 1);
+    QVERIFY(m_fixture->dialogs().messages[0].text.contains(disk.filePath(QStringLiteral("chart.png"))));
+    QCOMPARE(DataFileWriter::read(disk.filePath(QStringLiteral("chart.png"))), QByteArray("earlier"));
+    QCOMPARE(QDir(disk.filePath(QString())).entryList(QDir::Files | QDir::Hidden),
+             (QStringList{"chart.png", "filler"}));
+}
+
+QTEST_MAIN(TestSensitivityTab)
+#include "tst_sensitivitytab.moc"
