@@ -1,0 +1,169 @@
+#include "ComparisonFigures.h"
+
+#include "numbers/Numbers.h"
+#include "resulttables/StationNames.h"
+#include "scenario/InputNames.h"
+
+#include <algorithm>
+#include <array>
+#include <functional>
+
+// Which figures get a better value marked. Only two figures are better one way whatever else
+// the plans do: more people treated in 24 hours is the clinic's purpose, and less time at a
+// station is less waiting for the families at the same plan's pace. The others have no such
+// direction, so nothing is marked there:
+// - staff used is the cost of what a plan treats: fewer is only better at the same number of
+//   people, and the people-treated row already compares that;
+// - spare staff are waste in one plan and relief for the busy posts in another;
+// - a higher utilisation uses the staff better until it reaches the 80% at which staff need
+//   frequent breaks, so neither higher nor lower holds across the range.
+// The inputs are the planner's choices, not results, and are never marked either.
+namespace ComparisonFigures {
+
+namespace {
+
+using Figure = std::function<ResultValue(const ComparedScenario &)>;
+
+constexpr std::array<const char *, StaffTypeCount> StaffTypes{"Physicians", "Nurses", "Other staff"};
+
+ResultValue number(double value, const QString &suffix = QString())
+{
+    return {Numbers::plainText(value) + suffix, value};
+}
+
+ResultValue yesNo(bool yes)
+{
+    return {yes ? QStringLiteral("Yes") : QStringLiteral("No"), std::nullopt};
+}
+
+int available(const ScenarioInputs &inputs, int type)
+{
+    return std::array<int, StaffTypeCount>{inputs.physicians, inputs.nurses, inputs.otherStaff}[type];
+}
+
+double used(const ScenarioRecord &record, int type)
+{
+    double placed = 0;
+    for (const StationResults &station : record.stations)
+        placed += station.staff[type].placed.number.value_or(0);
+    return placed;
+}
+
+class Rows
+{
+public:
+    explicit Rows(const QList<ComparedScenario> &scenarios)
+        : m_scenarios(scenarios)
+    {
+    }
+
+    void section(const QString &name) { m_section = name; }
+
+    void add(const QString &label, const Figure &figure, BetterWhen better = BetterWhen::NoDirection)
+    {
+        FigureRow row{m_section, label, better, {}};
+        for (const ComparedScenario &scenario : m_scenarios)
+            row.values.append(figure(scenario));
+        m_rows.append(row);
+    }
+
+    // A staff type that can work at a station in none of the plans would only add rows of NA.
+    void addUnlessNowhere(const QString &label, const Figure &figure)
+    {
+        add(label, figure);
+        const QList<ResultValue> &values = m_rows.last().values;
+        if (std::none_of(values.cbegin(), values.cend(), [](const ResultValue &value) { return value.number; }))
+            m_rows.removeLast();
+    }
+
+    QList<FigureRow> rows() const { return m_rows; }
+
+private:
+    const QList<ComparedScenario> &m_scenarios;
+    QString m_section;
+    QList<FigureRow> m_rows;
+};
+
+void addInputs(Rows &rows)
+{
+    rows.section(QStringLiteral("Inputs"));
+    for (int station = 0; station < ScenarioInputs::StationCount; ++station)
+        rows.add(InputNames::station(station), [station](const ComparedScenario &s) { return yesNo(s.inputs.stationRuns[station]); });
+    rows.add(QStringLiteral("Orientation room size"), [](const ComparedScenario &s) { return number(s.inputs.roomSize); });
+    rows.add(QStringLiteral("Shifts per 24 hrs"), [](const ComparedScenario &s) { return number(s.inputs.shifts); });
+    for (int i = 0; i < ScenarioInputs::PercentageCount; ++i) {
+        rows.add(InputNames::percentage(i), [i](const ComparedScenario &s) {
+            return number(s.inputs.familyPercentages[i], QStringLiteral("%"));
+        });
+    }
+}
+
+void addPeopleTreated(Rows &rows)
+{
+    rows.section(QStringLiteral("Results"));
+    // Rounded as the results page shows it, so that the mark agrees with what is read.
+    rows.add(
+        QStringLiteral("People treated in 24 hrs"),
+        [](const ComparedScenario &s) {
+            const ResultValue &treated = s.record.peopleTreated;
+            return treated.number ? number(Numbers::roundHalfEven(*treated.number)) : treated;
+        },
+        BetterWhen::Higher);
+}
+
+void addStaff(Rows &rows)
+{
+    rows.section(QStringLiteral("Staff per shift"));
+    for (int type = 0; type < StaffTypeCount; ++type) {
+        const QString name = QString::fromLatin1(StaffTypes[type]);
+        rows.add(name + QStringLiteral(" available"), [type](const ComparedScenario &s) { return number(available(s.inputs, type)); });
+        rows.add(name + QStringLiteral(" used"), [type](const ComparedScenario &s) { return number(used(s.record, type)); });
+        rows.add(name + QStringLiteral(" spare"), [type](const ComparedScenario &s) {
+            return number(available(s.inputs, type) - used(s.record, type));
+        });
+    }
+    rows.add(QStringLiteral("All staff available"), [](const ComparedScenario &s) { return number(s.inputs.staffPerShift()); });
+    rows.add(QStringLiteral("All staff used"), [](const ComparedScenario &s) { return s.record.staffUsed; });
+    rows.add(QStringLiteral("All staff spare"), [](const ComparedScenario &s) {
+        const std::optional<double> &staffUsed = s.record.staffUsed.number;
+        return staffUsed ? number(s.inputs.staffPerShift() - *staffUsed) : s.record.staffUsed;
+    });
+}
+
+void addPerStation(Rows &rows, const QString &section, ResultValue StaffResults::*figure)
+{
+    rows.section(section);
+    for (int station = 0; station < StationCount; ++station) {
+        for (int type = 0; type < StaffTypeCount; ++type) {
+            rows.addUnlessNowhere(StationNames::position(station) + QStringLiteral(": ")
+                                      + QString::fromLatin1(StaffTypes[type]).toLower(),
+                                  [=](const ComparedScenario &s) { return s.record.stations[station].staff[type].*figure; });
+        }
+    }
+}
+
+void addMinutes(Rows &rows)
+{
+    rows.section(QStringLiteral("Average time at each station (minutes)"));
+    for (int station = 0; station < StationCount; ++station) {
+        rows.add(
+            StationNames::activity(station),
+            [station](const ComparedScenario &s) { return s.record.stations[station].minutes; }, BetterWhen::Lower);
+    }
+}
+
+} // namespace
+
+QList<FigureRow> of(const QList<ComparedScenario> &scenarios)
+{
+    Rows rows(scenarios);
+    addInputs(rows);
+    addPeopleTreated(rows);
+    addStaff(rows);
+    addPerStation(rows, QStringLiteral("Staff placement per shift"), &StaffResults::placed);
+    addPerStation(rows, QStringLiteral("Staff utilization (% of time busy)"), &StaffResults::utilisationPercent);
+    addMinutes(rows);
+    return rows.rows();
+}
+
+} // namespace ComparisonFigures
