@@ -4,34 +4,19 @@
 #include "scenario/Scenario.h"
 #include "scenario/ScenarioFile.h"
 #include "scenario/ScenarioKey.h"
+#include "ScenarioFileChoice.h"
 #include "table/DataFileError.h"
-#include "table/OfferedScenario.h"
 #include "table/ResultsTable.h"
 
 #include <QDir>
-#include <QFileInfo>
 
 namespace {
-
-// Both dialogs filter on *.RSC: a name typed without an extension gets it, or the saved file
-// would not be listed when the scenario is opened again.
-Dialogs::FileChoice scenarioFileChoice(const QString &title, const QString &description)
-{
-    return {title, description + QStringLiteral(" (*.RSC)|*.RSC"), QStringLiteral("RSC")};
-}
 
 QString fileNameOnly(const QString &path)
 {
     // Cut at the last folder separator of the platform (and at "\" wherever it appears).
     const qsizetype cut = std::max(path.lastIndexOf(QLatin1Char('\\')), path.lastIndexOf(QDir::separator()));
     return path.mid(cut + 1);
-}
-
-// A folder, a device or a pipe named like a scenario is not read; a name starting with a dot
-// is no reason to refuse a file the user chose.
-bool isRegularFile(const QString &path)
-{
-    return QFileInfo(path).isFile();
 }
 
 // The scenario a new planner starts from: the first value of every input, as the lists show
@@ -101,34 +86,22 @@ void ScenarioCommands::fileOpen()
 {
     if (!maySetAside())
         return;
-    const QString path =
-        m_dialogs.getOpenFileName(scenarioFileChoice(QStringLiteral("Open"), QStringLiteral("Rostrel Scenarios")));
-    if (path.isEmpty() || !isRegularFile(path))
+    const std::optional<ScenarioFileChoice::Opened> opened =
+        ScenarioFileChoice::open(m_dialogs, m_table.get(), QStringLiteral("Open"));
+    if (!opened)
         return;
-
-    // A key naming a value no list offers is refused whole: half a scenario is none.
-    const std::optional<ScenarioKey> key = m_table ? OfferedScenario::read(path, *m_table) : std::nullopt;
-    if (!key) {
-        refuseFile(path);
-        return;
-    }
-    m_scenario.replace(key->inputs(), path);
+    const ScenarioKey &key = opened->key;
+    m_scenario.replace(key.inputs(), opened->path);
     try {
         // Reading the row now, not at the results page, tells at once of a data file that
         // has changed since start-up.
-        m_table->getResultsFor(*key);
+        m_table->getResultsFor(key);
     } catch (const DataFileError &error) {
         // The scenario stands; the results page will report the row it cannot read.
         m_dialogs.showMessage({error.message(), QString(), Dialogs::Icon::Warning, Dialogs::Buttons::Ok});
     }
     m_dialogs.beep();
     Q_EMIT scenarioReplaced();
-}
-
-void ScenarioCommands::refuseFile(const QString &path)
-{
-    m_dialogs.showMessage({OfferedScenario::refusal(path) + QStringLiteral("\r\nFile could not be open."),
-                           QString(), Dialogs::Icon::None, Dialogs::Buttons::Ok});
 }
 
 void ScenarioCommands::fileSave()
@@ -160,7 +133,7 @@ bool ScenarioCommands::save()
 bool ScenarioCommands::saveAs()
 {
     const QString path =
-        m_dialogs.getSaveFileName(scenarioFileChoice(QStringLiteral("Save As"), QStringLiteral("Rostrel Scenario")));
+        m_dialogs.getSaveFileName(ScenarioFileChoice::of(QStringLiteral("Save As"), QStringLiteral("Rostrel Scenario")));
     // The scenario belongs to the new file only once that file holds it.
     if (path.isEmpty() || !writeScenario(path))
         return false;

@@ -39,7 +39,6 @@ private:
     bool save();
     bool saveAs();
     bool writeScenario(const QString &path);
-    void refuseFile(const QString &path);
     void tellSaved();
 
     Scenario &m_scenario;
