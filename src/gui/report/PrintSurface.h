@@ -39,6 +39,9 @@ public:
         drawPicture(resource, QRectF(x, y, width, height));
     }
 
+    // How far down a line of the current font takes the position.
+    double lineSpacing() const { return lineHeight(); }
+
     virtual double twipsPerPixelX() const = 0;
     virtual double textWidth(const QString &text) const = 0;
     virtual void newPage() = 0;

@@ -12,38 +12,11 @@
 #include <QPageSize>
 #include <QPdfWriter>
 
-#include <functional>
-
 namespace ReportOutput {
 
 namespace {
 // The pages' positions are laid out for a page of this resolution.
 constexpr int ReportDpi = 600;
-
-using PrintPages = std::function<QString(QPaintDevice &)>;
-
-QString writeDocument(const QString &path, const QString &scenarioPath, const QString &title,
-                      const PrintPages &printPages)
-{
-    if (const QString refused = FileOutput::refusal(path, scenarioPath); !refused.isEmpty())
-        return refused;
-    // The whole document is made in memory first: a document that fails half-way must not
-    // have replaced anything.
-    QBuffer document;
-    document.open(QIODevice::WriteOnly);
-    QString failure;
-    {
-        QPdfWriter pdf(&document);
-        pdf.setResolution(ReportDpi);
-        pdf.setPageSize(QPageSize(QPageSize::Letter));
-        pdf.setTitle(title);
-        pdf.setCreator(QStringLiteral("Rostrel Vodozerezor ") + Version::majorMinor());
-        failure = printPages(pdf);
-    }
-    if (!failure.isEmpty())
-        return failure;
-    return FileOutput::replaceOrSayWhy(path, document.data());
-}
 
 QString printBriefingOn(QPaintDevice &device, const BriefingContent &content)
 {
@@ -57,6 +30,29 @@ QString printBriefingOn(QPaintDevice &device, const BriefingContent &content)
 }
 
 } // namespace
+
+QString writePdfDocument(const QString &path, const PdfDocument &document, const PrintPages &printPages)
+{
+    if (const QString refused = FileOutput::refusal(path, document.input); !refused.isEmpty())
+        return refused;
+    // The whole document is made in memory first: a document that fails half-way must not
+    // have replaced anything.
+    QBuffer bytes;
+    bytes.open(QIODevice::WriteOnly);
+    QString failure;
+    {
+        QPdfWriter pdf(&bytes);
+        pdf.setResolution(ReportDpi);
+        pdf.setPageSize(QPageSize(QPageSize::Letter));
+        pdf.setPageOrientation(document.orientation);
+        pdf.setTitle(document.title);
+        pdf.setCreator(QStringLiteral("Rostrel Vodozerezor ") + Version::majorMinor());
+        failure = printPages(pdf);
+    }
+    if (!failure.isEmpty())
+        return failure;
+    return FileOutput::replaceOrSayWhy(path, bytes.data());
+}
 
 QString printOn(QPaintDevice &device, const ReportContent &content, ReportPrinter &report)
 {
@@ -72,14 +68,14 @@ QString printOn(QPaintDevice &device, const ReportContent &content, ReportPrinte
 
 QString writePdf(const QString &path, const ReportContent &content, ReportPrinter &report)
 {
-    return writeDocument(path, content.scenarioPath, QStringLiteral("Rostrel Vodozerezor report"),
-                         [&](QPaintDevice &device) { return printOn(device, content, report); });
+    return writePdfDocument(path, {content.scenarioPath, QStringLiteral("Rostrel Vodozerezor report")},
+                            [&](QPaintDevice &device) { return printOn(device, content, report); });
 }
 
 QString writeBriefingPdf(const QString &path, const BriefingContent &content)
 {
-    return writeDocument(path, content.scenarioPath, QStringLiteral("Rostrel Vodozerezor briefing"),
-                         [&](QPaintDevice &device) { return printBriefingOn(device, content); });
+    return writePdfDocument(path, {content.scenarioPath, QStringLiteral("Rostrel Vodozerezor briefing")},
+                            [&](QPaintDevice &device) { return printBriefingOn(device, content); });
 }
 
 } // namespace ReportOutput
