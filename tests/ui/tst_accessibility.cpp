@@ -98,7 +98,8 @@ void TestAccessibility::tabWalksEachPageInReadingOrder_data()
     QTest::addColumn<QStringList>("heard");
 
     // The walk starts on the page's tab; locked lists take no focus; the Hint button, shown
-    // where the page has a hint, stands above Next Page on the screen.
+    // where the page has a hint, stands above Next Page on the screen; Pin for Comparison
+    // stands above the result tabs.
     QTest::newRow("Enter Personnel") << 0
                                      << QStringList{QStringLiteral("Enter Personnel"),
                                                     QStringLiteral("Number of Physicians per shift, 3"),
@@ -118,7 +119,8 @@ void TestAccessibility::tabWalksEachPageInReadingOrder_data()
                                       << QStringList{QStringLiteral("Scenario Summary"), QStringLiteral("Hint"),
                                                      QStringLiteral("Next Page")};
     QTest::newRow("See Results") << 4
-                                 << QStringList{QStringLiteral("See Results"), QStringLiteral("People Treated"),
+                                 << QStringList{QStringLiteral("See Results"), QStringLiteral("Pin for Comparison"),
+                                                QStringLiteral("People Treated"),
                                                 QStringLiteral("Optimal staff placement by station per shift"),
                                                 QStringLiteral("Hint")};
 }

@@ -62,6 +62,8 @@ static_assert([] {
 inline constexpr int ContactTopic = 900;
 // The Find Staffing tool's Help button.
 inline constexpr int FindStaffingTopic = 9500;
+// The Compare Scenarios tool's Help button.
+inline constexpr int CompareScenariosTopic = 9700;
 
 constexpr const Topics &topicsOf(HelpContext context)
 {

@@ -43,9 +43,10 @@ public:
     void showSelectedFrame();
     void fitSelectedFrame();
 
-
 Q_SIGNALS:
     void resultTabSelected(int index);
+    // The planner wants the scenario shown set beside others in the comparison.
+    void pinRequested();
 
 private:
     void buildLayout(QFrame &page);

@@ -11,6 +11,7 @@
 
 #include <QFrame>
 #include <QLabel>
+#include <QPushButton>
 #include <QTabBar>
 #include <QVBoxLayout>
 
@@ -66,6 +67,13 @@ void ResultsPage::buildLayout(QFrame &page)
     PageBuilder::setFont(title, QStringLiteral("MS Sans Serif"), 12, true);
     PageBuilder::setBackground(title, page.palette().color(QPalette::Window));
     title->setAlignment(Qt::AlignCenter);
+
+    // At the right end of the rule, clear of the title and of the result tabs below.
+    auto *pin = new QPushButton(QStringLiteral("Pin for Comparison"), &page);
+    pin->setObjectName(QStringLiteral("cmdPinForComparison"));
+    pin->setToolTip(QStringLiteral("Set this scenario beside others in Tools > Compare Scenarios"));
+    Twips::place(pin, 5640, 15, 1665, 345);
+    connect(pin, &QPushButton::clicked, this, &ResultsPage::pinRequested);
 
     m_reportTabs = new TabStrip(&page);
     m_reportTabs->setObjectName(QStringLiteral("ReportTabs"));

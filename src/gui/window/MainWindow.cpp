@@ -2,6 +2,7 @@
 
 #include "about/AboutDialog.h"
 #include "commands/ScenarioCommands.h"
+#include "comparison/CompareScenariosDialog.h"
 #include "dialogs/Dialogs.h"
 #include "entry/EntryPages.h"
 #include "explain/ModelParameters.h"
@@ -26,6 +27,7 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QFrame>
 #include <QIcon>
 #include <QLabel>
@@ -151,6 +153,9 @@ void MainWindow::createMenus()
     QAction *findStaffing = tools->addAction(QStringLiteral("Find &Staffing..."));
     findStaffing->setObjectName(QStringLiteral("mnuToolsFindStaffing"));
     connect(findStaffing, &QAction::triggered, this, &MainWindow::openFindStaffing);
+    QAction *compare = tools->addAction(QStringLiteral("&Compare Scenarios..."));
+    compare->setObjectName(QStringLiteral("mnuToolsCompareScenarios"));
+    connect(compare, &QAction::triggered, this, &MainWindow::showComparison);
 
     // The Help menu stands at the right end of the menu bar.
     auto *rightBar = new QMenuBar(menuBar());
@@ -274,6 +279,7 @@ void MainWindow::createCentralArea()
 
     m_resultsPage = std::make_unique<ResultsPage>(*m_pages[ResultsPageIndex], m_dialogs);
     connect(m_resultsPage.get(), &ResultsPage::resultTabSelected, this, &MainWindow::resultTabSwitch);
+    connect(m_resultsPage.get(), &ResultsPage::pinRequested, this, &MainWindow::pinForComparison);
 
     m_btnNext = new QToolButton(m_central);
     m_btnNext->setObjectName(QStringLiteral("btnNext"));
@@ -426,6 +432,30 @@ void MainWindow::openFindStaffing()
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog, &FindStaffingDialog::staffingUsed, this, [this] { m_tabs->select(ResultsPageIndex); });
     dialog->open();
+}
+
+CompareScenariosDialog *MainWindow::showComparison()
+{
+    if (!m_table)
+        return nullptr;
+    if (!m_comparison) {
+        m_comparison = new CompareScenariosDialog(
+            m_table, m_dialogs, [this] { m_contextHelp->topicButton(HelpContexts::CompareScenariosTopic); }, this);
+    }
+    m_comparison->show();
+    m_comparison->raise();
+    m_comparison->activateWindow();
+    return m_comparison;
+}
+
+void MainWindow::pinForComparison()
+{
+    // A scenario changed since it was opened is no longer what its file holds.
+    const bool asInFile = !m_scenario->path().isEmpty() && !m_scenario->isModified();
+    if (CompareScenariosDialog *comparison = showComparison()) {
+        comparison->addScenario(asInFile ? QFileInfo(m_scenario->path()).fileName() : QStringLiteral("Current scenario"),
+                                m_scenario->inputs());
+    }
 }
 
 void MainWindow::toolbarButtonClicked(const QString &key)

@@ -10,6 +10,7 @@
 #include <optional>
 
 class ResultsTable;
+class CompareScenariosDialog;
 class Dialogs;
 class QAction;
 class QFrame;
@@ -86,6 +87,10 @@ private:
     void selectFirstTabs();
     // Tools > Find Staffing: a window of its own beside this one, on the scenario shown.
     void openFindStaffing();
+    // Tools > Compare Scenarios: one window beside this one, made the first time it is asked for.
+    CompareScenariosDialog *showComparison();
+    // Pin for Comparison: the scenario as See Results shows it, as a new column.
+    void pinForComparison();
 
     void pageSwitch(int selected);
     void resultTabSwitch(int selected);
@@ -137,4 +142,6 @@ private:
     // The viewer outlives the operations that use it.
     std::unique_ptr<QtHelpViewer> m_helpViewer;
     std::unique_ptr<ContextHelp> m_contextHelp;
+    // Owned by this window as its child; kept when closed, so that its columns stay.
+    CompareScenariosDialog *m_comparison = nullptr;
 };
