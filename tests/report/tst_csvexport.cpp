@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QMenu>
 #include <QTest>
 
 using CsvReading::Block;
@@ -72,6 +73,10 @@ void TestCsvExport::exportTo(const QString &path)
 
 void TestCsvExport::exportReadsBackAsTheShownResults()
 {
+    // Reached from the File menu, not only by its objectName.
+    QVERIFY(m_fixture->find<QMenu>(QStringLiteral("mnuFile"))
+                ->actions()
+                .contains(m_fixture->find<QAction>(QStringLiteral("mnuFileExportCsv"))));
     showResults();
     const QString csv = m_fixture->folder().filePath(QStringLiteral("plan.csv"));
     exportTo(csv);

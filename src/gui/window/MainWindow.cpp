@@ -144,7 +144,7 @@ void MainWindow::createMenus()
     file->addSeparator();
     file->addActions({m_mnuFileSave, m_mnuFileSaveAs});
     file->addSeparator();
-    file->addActions({m_mnuFilePageSetup, m_mnuFilePrint, m_mnuFileExportPdf, m_mnuFileExportBriefing});
+    file->addActions({m_mnuFilePageSetup, m_mnuFilePrint, m_mnuFileExportPdf, m_mnuFileExportCsv, m_mnuFileExportBriefing});
     file->addSeparator();
     file->addAction(m_mnuFileExit);
 
