@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFont>
+#include <QPrinter>
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
@@ -47,6 +48,7 @@ private Q_SLOTS:
     void csvExportReadsBack();
     void csvExportThatCannotBeWrittenSaysWhy();
     void pdfReadsBackAsText();
+    void printTurnsThePageForThreeScenarios();
     void helpButtonShowsTheToolsTopic();
 
 private:
@@ -272,6 +274,30 @@ void TestCompareScenariosDialog::pdfReadsBackAsText()
              qPrintable(text));
     // One page: there is no second.
     QVERIFY(PdfText::of(pdf, 2).startsWith(QLatin1Char('<')));
+}
+
+void TestCompareScenariosDialog::printTurnsThePageForThreeScenarios()
+{
+    const QString pdf = m_fixture->folder().filePath(QStringLiteral("printed.pdf"));
+    QList<QPageLayout::Orientation> offered;
+    m_fixture->dialogs().choosePrinter = [&](QPrinter &printer) {
+        offered << printer.pageLayout().orientation();
+        printer.setOutputFileName(pdf);
+    };
+    pin();
+    addFile(file(QStringLiteral("second.RSC"), SecondKey));
+    for (int scenarios : {2, 3}) {
+        if (scenarios == 3)
+            pin();
+        m_fixture->dialogs().nextPrintConfirms.enqueue(true);
+        inDialog<QPushButton>(QStringLiteral("cmdPrint"))->click();
+    }
+    QCOMPARE(m_fixture->dialogs().printDialogTitles,
+             (QStringList{QStringLiteral("Print Comparison"), QStringLiteral("Print Comparison")}));
+    QCOMPARE(offered, (QList<QPageLayout::Orientation>{QPageLayout::Portrait, QPageLayout::Landscape}));
+    QVERIFY(m_fixture->dialogs().messages.isEmpty());
+    // Printed to a file, the page is the one Save as PDF writes.
+    QVERIFY2(PdfText::of(pdf, 1).contains(QLatin1String("Current scenario (2)")), qPrintable(PdfText::of(pdf, 1)));
 }
 
 void TestCompareScenariosDialog::helpButtonShowsTheToolsTopic()

@@ -22,7 +22,8 @@ namespace ComparisonFigures {
 
 namespace {
 
-using Figure = std::function<ResultValue(const ComparedScenario &)>;
+using Of = const ComparedScenario &;
+using Figure = std::function<ResultValue(Of)>;
 
 constexpr std::array<const char *, StaffTypeCount> StaffTypes{"Physicians", "Nurses", "Other staff"};
 
@@ -88,13 +89,12 @@ void addInputs(Rows &rows)
 {
     rows.section(QStringLiteral("Inputs"));
     for (int station = 0; station < ScenarioInputs::StationCount; ++station)
-        rows.add(InputNames::station(station), [station](const ComparedScenario &s) { return yesNo(s.inputs.stationRuns[station]); });
-    rows.add(QStringLiteral("Orientation room size"), [](const ComparedScenario &s) { return number(s.inputs.roomSize); });
-    rows.add(QStringLiteral("Shifts per 24 hrs"), [](const ComparedScenario &s) { return number(s.inputs.shifts); });
+        rows.add(InputNames::station(station), [station](Of s) { return yesNo(s.inputs.stationRuns[station]); });
+    rows.add(QStringLiteral("Orientation room size"), [](Of s) { return number(s.inputs.roomSize); });
+    rows.add(QStringLiteral("Shifts per 24 hrs"), [](Of s) { return number(s.inputs.shifts); });
     for (int i = 0; i < ScenarioInputs::PercentageCount; ++i) {
-        rows.add(InputNames::percentage(i), [i](const ComparedScenario &s) {
-            return number(s.inputs.familyPercentages[i], QStringLiteral("%"));
-        });
+        rows.add(InputNames::percentage(i),
+                 [i](Of s) { return number(s.inputs.familyPercentages[i], QStringLiteral("%")); });
     }
 }
 
@@ -104,7 +104,7 @@ void addPeopleTreated(Rows &rows)
     // Rounded as the results page shows it, so that the mark agrees with what is read.
     rows.add(
         QStringLiteral("People treated in 24 hrs"),
-        [](const ComparedScenario &s) {
+        [](Of s) {
             const ResultValue &treated = s.record.peopleTreated;
             return treated.number ? number(Numbers::roundHalfEven(*treated.number)) : treated;
         },
@@ -116,15 +116,14 @@ void addStaff(Rows &rows)
     rows.section(QStringLiteral("Staff per shift"));
     for (int type = 0; type < StaffTypeCount; ++type) {
         const QString name = QString::fromLatin1(StaffTypes[type]);
-        rows.add(name + QStringLiteral(" available"), [type](const ComparedScenario &s) { return number(available(s.inputs, type)); });
-        rows.add(name + QStringLiteral(" used"), [type](const ComparedScenario &s) { return number(used(s.record, type)); });
-        rows.add(name + QStringLiteral(" spare"), [type](const ComparedScenario &s) {
-            return number(available(s.inputs, type) - used(s.record, type));
-        });
+        rows.add(name + QStringLiteral(" available"), [type](Of s) { return number(available(s.inputs, type)); });
+        rows.add(name + QStringLiteral(" used"), [type](Of s) { return number(used(s.record, type)); });
+        rows.add(name + QStringLiteral(" spare"),
+                 [type](Of s) { return number(available(s.inputs, type) - used(s.record, type)); });
     }
-    rows.add(QStringLiteral("All staff available"), [](const ComparedScenario &s) { return number(s.inputs.staffPerShift()); });
-    rows.add(QStringLiteral("All staff used"), [](const ComparedScenario &s) { return s.record.staffUsed; });
-    rows.add(QStringLiteral("All staff spare"), [](const ComparedScenario &s) {
+    rows.add(QStringLiteral("All staff available"), [](Of s) { return number(s.inputs.staffPerShift()); });
+    rows.add(QStringLiteral("All staff used"), [](Of s) { return s.record.staffUsed; });
+    rows.add(QStringLiteral("All staff spare"), [](Of s) {
         const std::optional<double> &staffUsed = s.record.staffUsed.number;
         return staffUsed ? number(s.inputs.staffPerShift() - *staffUsed) : s.record.staffUsed;
     });
@@ -135,9 +134,9 @@ void addPerStation(Rows &rows, const QString &section, ResultValue StaffResults:
     rows.section(section);
     for (int station = 0; station < StationCount; ++station) {
         for (int type = 0; type < StaffTypeCount; ++type) {
-            rows.addUnlessNowhere(StationNames::position(station) + QStringLiteral(": ")
-                                      + QString::fromLatin1(StaffTypes[type]).toLower(),
-                                  [=](const ComparedScenario &s) { return s.record.stations[station].staff[type].*figure; });
+            const QString label = StationNames::position(station) + QStringLiteral(": ")
+                                  + QString::fromLatin1(StaffTypes[type]).toLower();
+            rows.addUnlessNowhere(label, [=](Of s) { return s.record.stations[station].staff[type].*figure; });
         }
     }
 }
@@ -146,9 +145,8 @@ void addMinutes(Rows &rows)
 {
     rows.section(QStringLiteral("Average time at each station (minutes)"));
     for (int station = 0; station < StationCount; ++station) {
-        rows.add(
-            StationNames::activity(station),
-            [station](const ComparedScenario &s) { return s.record.stations[station].minutes; }, BetterWhen::Lower);
+        rows.add(StationNames::activity(station), [station](Of s) { return s.record.stations[station].minutes; },
+                 BetterWhen::Lower);
     }
 }
 

@@ -58,6 +58,8 @@ CompareScenariosDialog::CompareScenariosDialog(std::shared_ptr<const ResultsTabl
     m_view->setModel(m_model);
     m_view->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_view->verticalHeader()->hide();
+    // Rows as high as their text: the comparison is long, and more of it shows at once.
+    m_view->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_view->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     layout->addWidget(m_view, 1);
 
@@ -69,9 +71,10 @@ CompareScenariosDialog::CompareScenariosDialog(std::shared_ptr<const ResultsTabl
     auto *columns = new QHBoxLayout;
     QPushButton *add = button(QStringLiteral("cmdAddScenarioFile"), QStringLiteral("&Add Scenario File..."), this);
     m_remove = button(QStringLiteral("cmdRemoveColumn"), QStringLiteral("&Remove Column"), this);
-    m_outputs = {button(QStringLiteral("cmdExportCsv"), QStringLiteral("&Export CSV..."), this),
-                 button(QStringLiteral("cmdPrint"), QStringLiteral("&Print..."), this),
-                 button(QStringLiteral("cmdSavePdf"), QStringLiteral("&Save as PDF..."), this)};
+    QPushButton *exportCsvButton = button(QStringLiteral("cmdExportCsv"), QStringLiteral("&Export CSV..."), this);
+    QPushButton *printButton = button(QStringLiteral("cmdPrint"), QStringLiteral("&Print..."), this);
+    QPushButton *savePdfButton = button(QStringLiteral("cmdSavePdf"), QStringLiteral("&Save as PDF..."), this);
+    m_outputs = {exportCsvButton, printButton, savePdfButton};
     columns->addWidget(add);
     columns->addWidget(m_remove);
     columns->addStretch();
@@ -88,9 +91,9 @@ CompareScenariosDialog::CompareScenariosDialog(std::shared_ptr<const ResultsTabl
 
     connect(add, &QPushButton::clicked, this, &CompareScenariosDialog::addScenarioFile);
     connect(m_remove, &QPushButton::clicked, this, &CompareScenariosDialog::removeSelectedColumn);
-    connect(m_outputs[0], &QPushButton::clicked, this, &CompareScenariosDialog::exportCsv);
-    connect(m_outputs[1], &QPushButton::clicked, this, &CompareScenariosDialog::print);
-    connect(m_outputs[2], &QPushButton::clicked, this, &CompareScenariosDialog::savePdf);
+    connect(exportCsvButton, &QPushButton::clicked, this, &CompareScenariosDialog::exportCsv);
+    connect(printButton, &QPushButton::clicked, this, &CompareScenariosDialog::print);
+    connect(savePdfButton, &QPushButton::clicked, this, &CompareScenariosDialog::savePdf);
     connect(help, &QPushButton::clicked, this, [showHelp = std::move(showHelp)] { showHelp(); });
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
     connect(m_view->selectionModel(), &QItemSelectionModel::currentChanged, this, &CompareScenariosDialog::updateButtons);

@@ -22,9 +22,9 @@ QString printOn(QPaintDevice &device, const ComparisonTable &table)
 
 QString writePdf(const QString &path, const ComparisonTable &table)
 {
-    return ReportOutput::writePdfDocument(
-        path, {QString(), QStringLiteral("Rostrel Vodozerezor scenario comparison"), ComparisonPrinter::orientationFor(table)},
-        [&](QPaintDevice &device) { return printOn(device, table); });
+    const ReportOutput::PdfDocument document{QString(), QStringLiteral("Rostrel Vodozerezor scenario comparison"),
+                                             ComparisonPrinter::orientationFor(table)};
+    return ReportOutput::writePdfDocument(path, document, [&](QPaintDevice &device) { return printOn(device, table); });
 }
 
 } // namespace ComparisonOutput

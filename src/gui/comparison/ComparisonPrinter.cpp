@@ -52,7 +52,8 @@ std::vector<double> columnWidths(PrintSurface &surface, const ComparisonTable &t
         widths[0] = std::max({widths[0], widthOf(surface, row.section, true), widthOf(surface, row.label, false)});
         for (int column = 0; column < row.cells.size(); ++column) {
             const ComparisonCell &cell = row.cells[column];
-            widths[column + 1] = std::max(widths[column + 1], widthOf(surface, ComparisonMarks::shown(cell), cell.better));
+            const double width = widthOf(surface, ComparisonMarks::shown(cell), cell.better);
+            widths[column + 1] = std::max(widths[column + 1], width);
         }
     }
     for (double &width : widths)
