@@ -10,7 +10,7 @@
 
 // Which figures get a better value marked. Only two figures are better one way whatever else
 // the plans do: more people treated in 24 hours is the clinic's purpose, and less time at a
-// station is less waiting for the families at the same plan's pace. The others have no such
+// station is a shorter visit for every family that passes it. The others have no such
 // direction, so nothing is marked there:
 // - staff used is the cost of what a plan treats: fewer is only better at the same number of
 //   people, and the people-treated row already compares that;
