@@ -157,6 +157,13 @@ void TestCompareScenariosDialog::pinAndAddAFileShowsThemSideBySide()
     QVERIFY(remove->isEnabled());
     remove->click();
     QCOMPARE(titles(), (QStringList{"second.RSC", "again.RSC"}));
+
+    // Closed and opened again from the Tools menu, the comparison keeps its columns.
+    inDialog<QPushButton>(QStringLiteral("cmdClose"))->click();
+    QVERIFY(!m_dialog->isVisible());
+    m_fixture->find<QAction>(QStringLiteral("mnuToolsCompareScenarios"))->trigger();
+    QVERIFY(m_dialog->isVisible());
+    QCOMPARE(titles(), (QStringList{"second.RSC", "again.RSC"}));
 }
 
 void TestCompareScenariosDialog::refusedFileTellsAsOpenAndAddsNothing_data()
