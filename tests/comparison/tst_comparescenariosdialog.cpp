@@ -48,7 +48,7 @@ private Q_SLOTS:
     void csvExportReadsBack();
     void csvExportThatCannotBeWrittenSaysWhy();
     void pdfReadsBackAsText();
-    void printTurnsThePageForThreeScenarios();
+    void printTurnsThePageForWideColumns();
     void helpButtonShowsTheToolsTopic();
 
 private:
@@ -283,7 +283,7 @@ void TestCompareScenariosDialog::pdfReadsBackAsText()
     QVERIFY(PdfText::of(pdf, 2).startsWith(QLatin1Char('<')));
 }
 
-void TestCompareScenariosDialog::printTurnsThePageForThreeScenarios()
+void TestCompareScenariosDialog::printTurnsThePageForWideColumns()
 {
     const QString pdf = m_fixture->folder().filePath(QStringLiteral("printed.pdf"));
     QList<QPageLayout::Orientation> offered;
@@ -291,20 +291,28 @@ void TestCompareScenariosDialog::printTurnsThePageForThreeScenarios()
         offered << printer.pageLayout().orientation();
         printer.setOutputFileName(pdf);
     };
-    pin();
-    addFile(file(QStringLiteral("second.RSC"), SecondKey));
-    for (int scenarios : {2, 3}) {
-        if (scenarios == 3)
-            pin();
+    const auto print = [&] {
         m_fixture->dialogs().nextPrintConfirms.enqueue(true);
         inDialog<QPushButton>(QStringLiteral("cmdPrint"))->click();
-    }
+    };
+    // Two narrow columns under a long list of figures: the page's height counts most.
+    pin();
+    addFile(file(QStringLiteral("second.RSC"), SecondKey));
+    print();
+    // Columns headed by long file names want the page's width.
+    const QString longName = QStringLiteral(
+        "north district clinic with two more nurses on every shift and the orientation room closed, draft %1.RSC");
+    addFile(file(longName.arg(1), SecondKey));
+    addFile(file(longName.arg(2), SecondKey));
+    print();
+
     QCOMPARE(m_fixture->dialogs().printDialogTitles,
              (QStringList{QStringLiteral("Print Comparison"), QStringLiteral("Print Comparison")}));
     QCOMPARE(offered, (QList<QPageLayout::Orientation>{QPageLayout::Portrait, QPageLayout::Landscape}));
     QVERIFY(m_fixture->dialogs().messages.isEmpty());
-    // Printed to a file, the page is the one Save as PDF writes.
-    QVERIFY2(PdfText::of(pdf, 1).contains(QLatin1String("Current scenario (2)")), qPrintable(PdfText::of(pdf, 1)));
+    // Printed to a file, the page is the one Save as PDF writes, whole on one page.
+    QVERIFY2(PdfText::of(pdf, 1).contains(QLatin1String("draft 2.RSC")), qPrintable(PdfText::of(pdf, 1)));
+    QVERIFY(PdfText::of(pdf, 2).startsWith(QLatin1Char('<')));
 }
 
 void TestCompareScenariosDialog::helpButtonShowsTheToolsTopic()

@@ -5,7 +5,6 @@
 #include "ComparisonMarks.h"
 #include "ComparisonModel.h"
 #include "ComparisonOutput.h"
-#include "ComparisonPrinter.h"
 #include "dialogs/Dialogs.h"
 #include "report/WaitCursor.h"
 #include "scenario/ScenarioKey.h"
@@ -178,7 +177,7 @@ void CompareScenariosDialog::exportAs(const Dialogs::FileChoice &choice, const W
 void CompareScenariosDialog::print()
 {
     const ComparisonTable table = m_comparison.table();
-    m_printer.setPageOrientation(ComparisonPrinter::orientationFor(table));
+    m_printer.setPageOrientation(ComparisonOutput::orientationFor(table, m_printer.pageLayout().pageSize()));
     if (!m_dialogs.showPrintDialog(m_printer, QStringLiteral("Print Comparison")))
         return;
     const WaitCursor hourglass;

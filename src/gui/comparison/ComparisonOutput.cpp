@@ -5,9 +5,28 @@
 #include "report/PainterSurface.h"
 #include "report/ReportOutput.h"
 
+#include <QImage>
+#include <QPageSize>
 #include <QPaintDevice>
 
 namespace ComparisonOutput {
+
+namespace {
+
+// Texts are measured at this resolution to choose the orientation; the choice does not depend on it.
+constexpr int ProbeDpi = 600;
+
+} // namespace
+
+QPageLayout::Orientation orientationFor(const ComparisonTable &table, const QPageSize &pageSize)
+{
+    QImage probe(1, 1, QImage::Format_RGB32);
+    const int dotsPerMeter = qRound(ProbeDpi / 0.0254);
+    probe.setDotsPerMeterX(dotsPerMeter);
+    probe.setDotsPerMeterY(dotsPerMeter);
+    PainterSurface surface(probe);
+    return ComparisonPrinter::orientationFor(surface, table, QSizeF(pageSize.sizePixels(ProbeDpi)));
+}
 
 QString printOn(QPaintDevice &device, const ComparisonTable &table)
 {
@@ -23,7 +42,7 @@ QString printOn(QPaintDevice &device, const ComparisonTable &table)
 QString writePdf(const QString &path, const ComparisonTable &table)
 {
     const ReportOutput::PdfDocument document{QString(), QStringLiteral("Rostrel Vodozerezor scenario comparison"),
-                                             ComparisonPrinter::orientationFor(table)};
+                                             orientationFor(table, QPageSize(QPageSize::Letter))};
     return ReportOutput::writePdfDocument(path, document, [&](QPaintDevice &device) { return printOn(device, table); });
 }
 

@@ -5,6 +5,7 @@
 #include "report/PrintSurface.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace ComparisonPrinter {
@@ -17,8 +18,10 @@ const QString Face = QStringLiteral("Arial");
 // The size the grids print in; the table only gets smaller than this when it must to fit.
 constexpr double LargestPoints = 9.75;
 constexpr double SmallestPoints = 4;
-// Of the page's width, on every side.
+// Of the page's shorter side, on every side, so that both orientations have the same margins.
 constexpr double MarginShare = 0.06;
+constexpr double TitlePoints = 14;
+constexpr double LegendPoints = 8;
 // Line spacing does not shrink quite in step with the face; this keeps the last line on the page.
 constexpr double FitSafety = 0.97;
 
@@ -144,27 +147,58 @@ void printTable(PrintSurface &surface, const ComparisonTable &table, double left
     rule();
 }
 
+double marginOf(QSizeF page)
+{
+    return std::min(page.width(), page.height()) * MarginShare;
+}
+
+QString legendOf(const ComparisonTable &table)
+{
+    return ComparisonMarks::legend(QStringLiteral("Underlined"), table.titles.value(0));
+}
+
+// Under the title and the legend.
+QSizeF roomUnder(QSizeF page, double top)
+{
+    const double margin = marginOf(page);
+    return {page.width() - 2 * margin, page.height() - margin - top};
+}
+
+// What the title and the legend take of a page, with a line to spare for where the legend's
+// words happen to break.
+double headingHeight(PrintSurface &surface, const ComparisonTable &table, double lineWidth)
+{
+    setFont(surface, TitlePoints, true);
+    const double title = surface.lineSpacing();
+    setFont(surface, LegendPoints, false);
+    const double legendLines = std::ceil(surface.textWidth(legendOf(table)) / lineWidth) + 1;
+    return title + (legendLines + 0.5) * surface.lineSpacing();
+}
+
 } // namespace
 
-QPageLayout::Orientation orientationFor(const ComparisonTable &table)
+QPageLayout::Orientation orientationFor(PrintSurface &probe, const ComparisonTable &table, QSizeF upright)
 {
-    return table.titles.size() > 2 ? QPageLayout::Landscape : QPageLayout::Portrait;
+    const auto points = [&](QSizeF page) {
+        const double margin = marginOf(page);
+        const double top = margin + headingHeight(probe, table, page.width() - 2 * margin);
+        return fittingPoints(probe, table, roomUnder(page, top));
+    };
+    return points(upright.transposed()) > points(upright) ? QPageLayout::Landscape : QPageLayout::Portrait;
 }
 
 void print(PrintSurface &surface, const ComparisonTable &table, QSizeF page)
 {
-    const double margin = page.width() * MarginShare;
-    const double right = page.width() - margin;
+    const double margin = marginOf(page);
     surface.currentY = margin;
     surface.currentX = margin;
-    setFont(surface, 14, true);
+    setFont(surface, TitlePoints, true);
     surface.print(QStringLiteral("Scenario comparison"), Ending::EndLine);
-    setFont(surface, 8, false);
-    surface.printWrapped(ComparisonMarks::legend(QStringLiteral("Underlined"), table.titles.value(0)), margin, right);
+    setFont(surface, LegendPoints, false);
+    surface.printWrapped(legendOf(table), margin, page.width() - margin);
     surface.currentY += surface.lineSpacing() / 2;
 
-    const QSizeF room(right - margin, page.height() - margin - surface.currentY);
-    printTable(surface, table, margin, fittingPoints(surface, table, room));
+    printTable(surface, table, margin, fittingPoints(surface, table, roomUnder(page, surface.currentY)));
     surface.endDoc();
 }
 

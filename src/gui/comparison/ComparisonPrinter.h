@@ -10,9 +10,10 @@ struct ComparisonTable;
 // and the table, in a face as large as the page allows up to the grids' size.
 namespace ComparisonPrinter {
 
-// Three or four scenarios beside the names of the figures want more width than an upright
-// Letter page gives at a legible size.
-QPageLayout::Orientation orientationFor(const ComparisonTable &table);
+// The orientation in which the table prints the larger: landscape when the columns want more
+// width than an upright page gives, upright otherwise, as a long table wants its height.
+// probe measures the texts; upright is the page's size at the probe's resolution.
+QPageLayout::Orientation orientationFor(PrintSurface &probe, const ComparisonTable &table, QSizeF upright);
 
 // page: the printable size in the surface's pixels.
 void print(PrintSurface &surface, const ComparisonTable &table, QSizeF page);
