@@ -24,24 +24,31 @@ constexpr std::size_t kScenariosPerBlock = 512;
 class BlockQueue
 {
 public:
-    BlockQueue(const ClinicModel &model, const std::vector<Scenario> &scenarios)
+    BlockQueue(const ClinicModel &model, const std::vector<Scenario> &scenarios, const GenerationControl &control)
         : m_model(model)
         , m_scenarios(scenarios)
+        , m_control(control)
         , m_blocks((scenarios.size() + kScenariosPerBlock - 1) / kScenariosPerBlock)
     {
     }
 
     std::size_t blockCount() const { return m_blocks.size(); }
 
-    // Works out blocks until none is left, or until another thread has failed.
+    // Works out blocks until none is left, until another thread has failed or until the
+    // generation is cancelled.
     void work()
     {
         for (;;) {
             std::size_t block = 0;
             {
                 const std::lock_guard lock(m_mutex);
-                if (m_nextBlock == m_blocks.size() || m_failure)
+                if (m_control.cancelled() && !m_failure)
+                    m_failure = std::make_exception_ptr(GenerationCancelled());
+                if (m_nextBlock == m_blocks.size() || m_failure) {
+                    // The caller may be waiting for a block nobody will work out now.
+                    m_done.notify_all();
                     return;
+                }
                 block = m_nextBlock++;
             }
             std::string lines;
@@ -79,6 +86,7 @@ public:
 private:
     const ClinicModel &m_model;
     const std::vector<Scenario> &m_scenarios;
+    const GenerationControl &m_control;
     std::mutex m_mutex;
     std::condition_variable m_done;
     std::vector<std::optional<std::string>> m_blocks;
@@ -88,12 +96,14 @@ private:
 
 } // namespace
 
-std::int64_t writeDataSet(const ClinicModel &model, const DataSetRanges &ranges, std::ostream &out, int threads)
+std::int64_t writeDataSet(const ClinicModel &model, const DataSetRanges &ranges, std::ostream &out, int threads,
+                          const GenerationControl &control)
 {
     std::vector<Scenario> scenarios;
     forEachScenario(ranges, [&](const Scenario &scenario) { scenarios.push_back(scenario); });
+    const auto total = static_cast<std::int64_t>(scenarios.size());
 
-    BlockQueue queue(model, scenarios);
+    BlockQueue queue(model, scenarios, control);
     {
         std::vector<std::jthread> workers;
         for (int t = 0; t < std::max(threads, 1); ++t)
@@ -103,13 +113,23 @@ std::int64_t writeDataSet(const ClinicModel &model, const DataSetRanges &ranges,
         for (std::size_t block = 0; block < queue.blockCount(); ++block) {
             const std::string lines = queue.take(block);
             out.write(lines.data(), static_cast<std::streamsize>(lines.size()));
+            if (control.progress)
+                control.progress(std::min(static_cast<std::int64_t>((block + 1) * kScenariosPerBlock), total), total);
+            // Checked here too, so that a cancel from the progress callback stops at once.
+            if (control.cancelled())
+                throw GenerationCancelled();
         }
     }
     out.flush();
     // A failed write leaves the stream failed, so one check after the last covers them all.
     if (!out)
         throw std::ios_base::failure("the data file could not be written");
-    return static_cast<std::int64_t>(scenarios.size());
+    return total;
+}
+
+int threadsOfThisMachine()
+{
+    return static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
 }
 
 } // namespace rostrel::model

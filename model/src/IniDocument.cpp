@@ -31,12 +31,16 @@ public:
     {
         ++m_lineNumber;
         line = trimmed(line);
-        if (line.empty() || isComment(line))
+        if (!line.empty() && isComment(line)) {
+            addToNote(trimmed(line.substr(1)));
             return;
-        if (isHeading(line))
+        }
+        if (!line.empty() && isHeading(line))
             startSection(trimmed(line.substr(1, line.size() - 2)));
-        else
+        else if (!line.empty())
             addEntry(line);
+        // A note belongs to the key right below it; after a blank line it is about something else.
+        m_note.clear();
     }
 
     std::vector<IniSection> takeSections() { return std::move(m_sections); }
@@ -67,13 +71,23 @@ private:
             std::any_of(entries.begin(), entries.end(), [&](const IniEntry &entry) { return entry.key == key; });
         if (seen)
             fail("\"" + std::string(key) + "\" is given twice in [" + m_sections.back().name + "]");
-        entries.push_back({std::string(key), std::string(value), m_lineNumber});
+        entries.push_back({std::string(key), std::string(value), m_lineNumber, m_note});
+    }
+
+    void addToNote(std::string_view text)
+    {
+        if (text.empty())
+            return;
+        if (!m_note.empty())
+            m_note += ' ';
+        m_note += text;
     }
 
     [[noreturn]] void fail(const std::string &problem) const { throw ParameterError(m_source, m_lineNumber, problem); }
 
     std::string_view m_source;
     int m_lineNumber = 0;
+    std::string m_note;
     std::vector<IniSection> m_sections;
 };
 

@@ -11,6 +11,9 @@ struct IniEntry
     std::string key;
     std::string value;
     int line = 0;
+    // The comment lines right above the key, without their '#', joined by spaces: what the
+    // file says about the value.
+    std::string note;
 };
 
 struct IniSection
@@ -21,7 +24,7 @@ struct IniSection
 };
 
 // Reads "[section]" headings and "key = value" lines; blank lines and lines starting with
-// '#' or ';' are skipped, and so is a UTF-8 byte-order mark. Throws ParameterError for any other line, for a key outside a
+// '#' or ';' are skipped apart from the notes they give a key, and so is a UTF-8 byte-order mark. Throws ParameterError for any other line, for a key outside a
 // section and for a section or key given twice.
 std::vector<IniSection> parseIni(std::string_view text, std::string_view source);
 

@@ -2,6 +2,7 @@
 
 #include "IniDocument.h"
 #include "ParameterError.h"
+#include "ParameterNames.h"
 #include "SectionReader.h"
 #include "ValueText.h"
 
@@ -13,10 +14,6 @@
 namespace rostrel::model {
 
 namespace {
-
-constexpr std::array<std::string_view, kStationCount> kStationNames = {
-    "triage", "orientation", "form_help", "referral", "screener", "evaluator", "vaccinator", "witness", "exit_review",
-};
 
 constexpr std::array<std::string_view, kStaffTypeCount> kStaffTypeNames = {"physician", "nurse", "other"};
 

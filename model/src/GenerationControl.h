@@ -1,0 +1,33 @@
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <stdexcept>
+
+namespace rostrel::model {
+
+// How a caller follows a generation and stops it: a planner computing a data set from the
+// program watches a bar and may change their mind.
+struct GenerationControl
+{
+    // Called on the caller's thread each time a block of rows has been written: the rows done
+    // so far and the rows in all. A block takes a few milliseconds, so the bar keeps moving.
+    std::function<void(std::int64_t done, std::int64_t total)> progress;
+    // Set from any thread to stop; nothing more is worked out once it is seen.
+    const std::atomic<bool> *cancel = nullptr;
+
+    bool cancelled() const { return cancel && cancel->load(std::memory_order_relaxed); }
+};
+
+// Thrown by a generation that was asked to stop; not a failure to report.
+class GenerationCancelled : public std::runtime_error
+{
+public:
+    GenerationCancelled()
+        : std::runtime_error("the generation was cancelled")
+    {
+    }
+};
+
+} // namespace rostrel::model
