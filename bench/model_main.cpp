@@ -1,11 +1,15 @@
 // How long the clinic model takes to work out the shipped data file, on one thread and on
-// every core, writing into a stream that discards the bytes so that only the model is timed.
+// every core, writing into a stream that discards the bytes so that only the model is timed;
+// and as the program computes it, with a progress bar to feed and a cancel flag to check.
 #include "ClinicModel.h"
 #include "DataSetWriter.h"
 #include "ParameterFile.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <ostream>
 #include <streambuf>
 
@@ -31,8 +35,37 @@ void generateShippedDataSet(benchmark::State &state)
     state.counters["rows_per_s"] = benchmark::Counter(static_cast<double>(rows), benchmark::Counter::kIsIterationInvariantRate);
 }
 
+// The bar must move at least every 200 ms: the longest time between two progress reports
+// shows whether it does.
+void generateShippedDataSetWithProgress(benchmark::State &state)
+{
+    using Clock = std::chrono::steady_clock;
+    const rostrel::model::ParameterSet parameters = rostrel::model::readParameterFile(ROSTREL_SHIPPED_PARAMETERS);
+    const rostrel::model::ClinicModel model(parameters.clinic);
+    DiscardingBuffer buffer;
+    std::ostream out(&buffer);
+    const std::atomic<bool> cancel = false;
+    Clock::time_point lastReport;
+    Clock::duration longestGap{};
+    rostrel::model::GenerationControl control;
+    control.cancel = &cancel;
+    control.progress = [&](std::int64_t, std::int64_t) {
+        const Clock::time_point now = Clock::now();
+        longestGap = std::max(longestGap, now - lastReport);
+        lastReport = now;
+    };
+    std::int64_t rows = 0;
+    for (auto _ : state) {
+        lastReport = Clock::now();
+        rows = rostrel::model::writeDataSet(model, parameters.dataSet, out, rostrel::model::threadsOfThisMachine(), control);
+    }
+    state.counters["rows"] = static_cast<double>(rows);
+    state.counters["longest_progress_gap_ms"] = std::chrono::duration<double, std::milli>(longestGap).count();
+}
+
 } // namespace
 
 BENCHMARK(generateShippedDataSet)->ArgName("threads")->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(generateShippedDataSetWithProgress)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 BENCHMARK_MAIN();

@@ -18,6 +18,26 @@ Scenario scenarioFromKey(const KeyFieldValues &key)
     return scenario;
 }
 
+std::size_t scenarioCount(const DataSetRanges &ranges)
+{
+    std::size_t count = 1;
+    for (const std::vector<int> &values : ranges.values)
+        count *= values.size();
+    return count;
+}
+
+Scenario scenarioAt(const DataSetRanges &ranges, std::size_t index)
+{
+    // The index in mixed radix, the last field its lowest digit.
+    KeyFieldValues key{};
+    for (int field = kKeyFieldCount - 1; field >= 0; --field) {
+        const std::vector<int> &values = ranges.values[field];
+        key[field] = values[index % values.size()];
+        index /= values.size();
+    }
+    return scenarioFromKey(key);
+}
+
 ScenarioOdometer::ScenarioOdometer(const DataSetRanges &ranges)
     : m_ranges(ranges)
 {

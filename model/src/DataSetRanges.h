@@ -3,6 +3,7 @@
 #include "Scenario.h"
 
 #include <array>
+#include <cstddef>
 #include <vector>
 
 namespace rostrel::model {
@@ -27,6 +28,11 @@ struct DataSetRanges
 };
 
 Scenario scenarioFromKey(const KeyFieldValues &key);
+
+// How many scenarios the ranges describe, and the one at `index` in forEachScenario's order:
+// lets threads take any block of rows without listing all of them first.
+std::size_t scenarioCount(const DataSetRanges &ranges);
+Scenario scenarioAt(const DataSetRanges &ranges, std::size_t index);
 
 // Steps through every combination of the ranges, the last field changing fastest, so that
 // each field's values first appear in the order its list gives them.

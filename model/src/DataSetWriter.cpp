@@ -24,11 +24,12 @@ constexpr std::size_t kScenariosPerBlock = 512;
 class BlockQueue
 {
 public:
-    BlockQueue(const ClinicModel &model, const std::vector<Scenario> &scenarios, const GenerationControl &control)
+    BlockQueue(const ClinicModel &model, const DataSetRanges &ranges, const GenerationControl &control)
         : m_model(model)
-        , m_scenarios(scenarios)
+        , m_ranges(ranges)
+        , m_scenarioCount(scenarioCount(ranges))
         , m_control(control)
-        , m_blocks((scenarios.size() + kScenariosPerBlock - 1) / kScenariosPerBlock)
+        , m_blocks((m_scenarioCount + kScenariosPerBlock - 1) / kScenariosPerBlock)
     {
     }
 
@@ -55,9 +56,11 @@ public:
             std::exception_ptr failure;
             try {
                 const std::size_t first = block * kScenariosPerBlock;
-                const std::size_t last = std::min(first + kScenariosPerBlock, m_scenarios.size());
-                for (std::size_t i = first; i < last; ++i)
-                    appendDataFileLine(lines, m_scenarios[i], m_model.evaluate(m_scenarios[i]));
+                const std::size_t last = std::min(first + kScenariosPerBlock, m_scenarioCount);
+                for (std::size_t i = first; i < last; ++i) {
+                    const Scenario scenario = scenarioAt(m_ranges, i);
+                    appendDataFileLine(lines, scenario, m_model.evaluate(scenario));
+                }
             } catch (...) {
                 failure = std::current_exception();
             }
@@ -85,7 +88,8 @@ public:
 
 private:
     const ClinicModel &m_model;
-    const std::vector<Scenario> &m_scenarios;
+    const DataSetRanges &m_ranges;
+    const std::size_t m_scenarioCount;
     const GenerationControl &m_control;
     std::mutex m_mutex;
     std::condition_variable m_done;
@@ -99,11 +103,13 @@ private:
 std::int64_t writeDataSet(const ClinicModel &model, const DataSetRanges &ranges, std::ostream &out, int threads,
                           const GenerationControl &control)
 {
-    std::vector<Scenario> scenarios;
-    forEachScenario(ranges, [&](const Scenario &scenario) { scenarios.push_back(scenario); });
-    const auto total = static_cast<std::int64_t>(scenarios.size());
-
-    BlockQueue queue(model, scenarios, control);
+    if (control.cancelled())
+        throw GenerationCancelled();
+    BlockQueue queue(model, ranges, control);
+    const auto total = static_cast<std::int64_t>(scenarioCount(ranges));
+    // The bar shows its length before the first block is done.
+    if (control.progress)
+        control.progress(0, total);
     {
         std::vector<std::jthread> workers;
         for (int t = 0; t < std::max(threads, 1); ++t)

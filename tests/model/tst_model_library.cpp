@@ -59,10 +59,11 @@ void TestModelLibrary::writesTheToolsBytesAndReportsItsProgress()
     // The bar moves in small even steps up to the end, never back, and only where the caller
     // can touch its widgets.
     QVERIFY(everyReportOnTheCaller);
-    QVERIFY(!reports.empty());
+    QVERIFY(reports.size() > 2);
+    QCOMPARE(reports.front(), std::make_pair(std::int64_t{0}, rows));
     QCOMPARE(reports.back(), std::make_pair(rows, rows));
     std::int64_t before = 0;
-    for (const auto &[done, total] : reports) {
+    for (const auto &[done, total] : std::vector(reports.begin() + 1, reports.end())) {
         QCOMPARE(total, rows);
         QVERIFY(done > before);
         QVERIFY2(done - before <= rows / 100, qPrintable(QString::number(done - before)));
@@ -73,18 +74,19 @@ void TestModelLibrary::writesTheToolsBytesAndReportsItsProgress()
 
 void TestModelLibrary::cancelledGenerationLeavesTheOldFile_data()
 {
-    QTest::addColumn<int>("cancelAfterReports"); // 0: cancelled before it starts
+    QTest::addColumn<qint64>("cancelAtRow"); // -1: cancelled before it starts
     QTest::addColumn<int>("threads");
 
-    QTest::newRow("before the start") << 0 << 2;
-    QTest::newRow("after the first block") << 1 << 2;
-    QTest::newRow("halfway, one thread") << 100 << 1;
-    QTest::newRow("halfway, more threads than cores") << 100 << 4;
+    QTest::newRow("before the start") << qint64(-1) << 2;
+    QTest::newRow("at the opening report") << qint64(0) << 2;
+    QTest::newRow("after the first block") << qint64(1) << 2;
+    QTest::newRow("halfway, one thread") << qint64(100'000) << 1;
+    QTest::newRow("halfway, more threads than cores") << qint64(100'000) << 4;
 }
 
 void TestModelLibrary::cancelledGenerationLeavesTheOldFile()
 {
-    QFETCH(int, cancelAfterReports);
+    QFETCH(qint64, cancelAtRow);
     QFETCH(int, threads);
 
     const QTemporaryDir dir;
@@ -95,18 +97,20 @@ void TestModelLibrary::cancelledGenerationLeavesTheOldFile()
     old.write("the data in use\r\n");
     old.close();
 
-    std::atomic<bool> cancel = cancelAfterReports == 0;
-    int reports = 0;
+    std::atomic<bool> cancel = cancelAtRow < 0;
+    int reportsAfterCancel = 0;
     GenerationControl control;
     control.cancel = &cancel;
     // Set from another thread, as a Cancel button does.
-    control.progress = [&](std::int64_t, std::int64_t) {
-        if (++reports == cancelAfterReports)
+    control.progress = [&](std::int64_t done, std::int64_t) {
+        if (cancel)
+            ++reportsAfterCancel;
+        else if (done >= cancelAtRow)
             std::thread([&cancel] { cancel = true; }).join();
     };
 
     QVERIFY_THROWS_EXCEPTION(GenerationCancelled, writeDataFile(m_shipped, target.toStdString(), threads, control));
-    QCOMPARE(reports, cancelAfterReports);
+    QCOMPARE(reportsAfterCancel, 0);
     QVERIFY(old.open(QIODevice::ReadOnly));
     QCOMPARE(old.readAll(), QByteArray("the data in use\r\n"));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("in-use.csv")});
