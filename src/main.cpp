@@ -1,3 +1,4 @@
+#include "assumptions/AssumptionStore.h"
 #include "dialogs/QtDialogs.h"
 #include "planning/FindStaffingCommand.h"
 #include "program/CommandLine.h"
@@ -31,9 +32,12 @@ QStringList argumentsOf(int argc, char *argv[])
     return arguments;
 }
 
+// A planner's own assumption set, once computed, is in use from then on, in every mode, until
+// they restore the shipped one.
 QString dataFolder()
 {
-    return RuntimeFiles::folderOf(RuntimeFiles::dataFileName(), QCoreApplication::applicationDirPath());
+    return AssumptionStore::ofThisUser().dataFolder(
+        RuntimeFiles::folderOf(RuntimeFiles::dataFileName(), QCoreApplication::applicationDirPath()));
 }
 
 // Help, version and usage errors need nothing but text, so no GUI application is made.

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// A planner's own assumptions: the clinic parameters the data file is worked out from, and the
+// name the program shows wherever its figures appear ("County fair clinic, 3-min vaccination").
+struct AssumptionSet
+{
+    QString name;
+    QByteArray parameterText;
+
+    // The set as one parameter file: the name travels in a note on the first line, which the
+    // model skips, so that the file stays one the model tool reads.
+    QByteArray toIniFile() const;
+    // A file without a name line keeps all its text and takes `fallbackName`.
+    static AssumptionSet fromIniFile(const QByteArray &file, const QString &fallbackName);
+};

@@ -1,0 +1,185 @@
+#include "assumptions/AssumptionComputation.h"
+#include "assumptions/AssumptionFile.h"
+#include "assumptions/AssumptionStore.h"
+#include "explain/ModelParameters.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+// A planner's own assumption set: computed off the caller's thread into the user's folder,
+// in use from then on, also after a restart, and never at the cost of the data in use.
+class TestAssumptions : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void computedSetIsInUseFromThenOn();
+    void cancelledOrFailedComputationKeepsTheDataInUse_data();
+    void cancelledOrFailedComputationKeepsTheDataInUse();
+    void restoringTheShippedSetGoesBack();
+    void exportedSetImportsAsItWas();
+    void importRefusesWhatTheModelRefuses();
+
+private:
+    static QByteArray contentsOf(const QString &path);
+    // Runs one computation to its end; the finished signal's arguments.
+    static QList<QVariant> compute(AssumptionComputation &computation, const AssumptionSet &set);
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<AssumptionStore> m_store;
+    AssumptionSet m_countyFair;
+};
+
+QByteArray TestAssumptions::contentsOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QList<QVariant> TestAssumptions::compute(AssumptionComputation &computation, const AssumptionSet &set)
+{
+    QSignalSpy finished(&computation, &AssumptionComputation::finished);
+    computation.start(set);
+    if (!finished.wait(60'000))
+        return {};
+    return finished.takeFirst();
+}
+
+void TestAssumptions::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    m_store = std::make_unique<AssumptionStore>(m_dir->filePath(QStringLiteral("user/assumptions")));
+    m_countyFair = {QStringLiteral("County fair clinic, 3-min vaccination"),
+                    contentsOf(QStringLiteral(ROSTREL_SMALL_CLINIC))
+                        .replace("minutes_per_person = 1", "minutes_per_person = 3")};
+    QVERIFY(m_countyFair.parameterText.contains("minutes_per_person = 3"));
+}
+
+void TestAssumptions::computedSetIsInUseFromThenOn()
+{
+    const QString shipped = m_dir->filePath(QStringLiteral("program"));
+    QVERIFY(!m_store->inUse());
+    QCOMPARE(m_store->dataFolder(shipped), shipped);
+
+    AssumptionComputation computation(*m_store);
+    QSignalSpy progress(&computation, &AssumptionComputation::progressed);
+    const QList<QVariant> finished = compute(computation, m_countyFair);
+    QCOMPARE(finished.value(0).value<AssumptionComputation::Result>(), AssumptionComputation::Result::Computed);
+    QCOMPARE(finished.value(1).toString(), QString());
+    QVERIFY(!computation.isRunning());
+    QCOMPARE(progress.last(), (QList<QVariant>{qint64(144), qint64(144)}));
+
+    // As the program finds it after a restart: a store of its own over the same folder.
+    const AssumptionStore afterRestart(m_store->folder());
+    const std::optional<AssumptionSet> inUse = afterRestart.inUse();
+    QVERIFY(inUse);
+    QCOMPARE(inUse->name, m_countyFair.name);
+    QCOMPARE(inUse->parameterText, m_countyFair.parameterText);
+    QCOMPARE(afterRestart.dataFolder(shipped), m_store->folder());
+    QCOMPARE(contentsOf(afterRestart.dataFilePath()).count("\r\n"), 144);
+    // The parameters beside the data file are what the explanations of the results read.
+    const ModelParameters parameters = ModelParameters::fromFile(afterRestart.parameterFilePath());
+    QVERIFY2(parameters.clinic(), qPrintable(parameters.problem()));
+    QCOMPARE(parameters.clinic()->station(rostrel::model::Station::Vaccinator).minutesPerPerson,
+             rostrel::model::Thousandths{3000});
+}
+
+void TestAssumptions::cancelledOrFailedComputationKeepsTheDataInUse_data()
+{
+    QTest::addColumn<bool>("cancel");
+    QTest::addColumn<QByteArray>("parameterText");
+    QTest::addColumn<int>("result");
+    QTest::addColumn<QString>("problem");
+
+    const QByteArray shipped = contentsOf(QStringLiteral(ROSTREL_SHIPPED_PARAMETERS));
+    QTest::newRow("cancelled on the way") << true << shipped << int(AssumptionComputation::Result::Cancelled)
+                                          << QString();
+    QTest::newRow("parameters the model refuses")
+        << false << QByteArray(shipped).replace("people_per_family = 2.5", "people_per_family = 0.5")
+        << int(AssumptionComputation::Result::Failed) << QStringLiteral("\"people_per_family\" in [families]");
+}
+
+void TestAssumptions::cancelledOrFailedComputationKeepsTheDataInUse()
+{
+    QFETCH(bool, cancel);
+    QFETCH(QByteArray, parameterText);
+    QFETCH(int, result);
+    QFETCH(QString, problem);
+
+    AssumptionComputation computation(*m_store);
+    QCOMPARE(compute(computation, m_countyFair).value(0).value<AssumptionComputation::Result>(),
+             AssumptionComputation::Result::Computed);
+    const QByteArray dataInUse = contentsOf(m_store->dataFilePath());
+    const QByteArray parametersInUse = contentsOf(m_store->parameterFilePath());
+
+    if (cancel)
+        connect(&computation, &AssumptionComputation::progressed, &computation, &AssumptionComputation::cancel);
+    const QList<QVariant> finished = compute(computation, {QStringLiteral("Another set"), parameterText});
+    QCOMPARE(int(finished.value(0).value<AssumptionComputation::Result>()), result);
+    QVERIFY2(finished.value(1).toString().contains(problem), qPrintable(finished.value(1).toString()));
+    QVERIFY(problem.isEmpty() == finished.value(1).toString().isEmpty());
+
+    QVERIFY(contentsOf(m_store->dataFilePath()) == dataInUse);
+    QCOMPARE(contentsOf(m_store->parameterFilePath()), parametersInUse);
+    QCOMPARE(m_store->inUse()->name, m_countyFair.name);
+    QCOMPARE(QDir(m_store->folder()).entryList(QDir::Files, QDir::Name | QDir::IgnoreCase),
+             (QStringList{QStringLiteral("clinic-parameters.ini"), QStringLiteral("Rostrel.csv")}));
+}
+
+void TestAssumptions::restoringTheShippedSetGoesBack()
+{
+    AssumptionComputation computation(*m_store);
+    compute(computation, m_countyFair);
+    QVERIFY(m_store->inUse());
+
+    QCOMPARE(m_store->restoreShipped(), QString());
+    QVERIFY(!AssumptionStore(m_store->folder()).inUse());
+    QCOMPARE(m_store->dataFolder(QStringLiteral("/program")), QStringLiteral("/program"));
+    // Nothing left to remove is no failure.
+    QCOMPARE(m_store->restoreShipped(), QString());
+}
+
+void TestAssumptions::exportedSetImportsAsItWas()
+{
+    const QString path = m_dir->filePath(QStringLiteral("county fair.ini"));
+    QCOMPARE(AssumptionFile::write(m_countyFair, path), QString());
+    const AssumptionFile::ReadResult read = AssumptionFile::read(path);
+    QVERIFY2(read.set, qPrintable(read.problem));
+    QCOMPARE(read.set->name, m_countyFair.name);
+    QCOMPARE(read.set->parameterText, m_countyFair.parameterText);
+    // The exported file is one the model tool reads as it stands.
+    QVERIFY2(ModelParameters::fromFile(path).clinic(), qPrintable(ModelParameters::fromFile(path).problem()));
+
+    // A parameter file written by hand has no name line: it is named after the file.
+    const QString plain = m_dir->filePath(QStringLiteral("Harbour clinic.ini"));
+    QFile file(plain);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(m_countyFair.parameterText);
+    file.close();
+    QCOMPARE(AssumptionFile::read(plain).set->name, QStringLiteral("Harbour clinic"));
+    QCOMPARE(AssumptionFile::read(plain).set->parameterText, m_countyFair.parameterText);
+}
+
+void TestAssumptions::importRefusesWhatTheModelRefuses()
+{
+    const QString path = m_dir->filePath(QStringLiteral("broken.ini"));
+    AssumptionSet broken = m_countyFair;
+    broken.parameterText.replace("session_minutes = 15", "session_minutes = 0");
+    QCOMPARE(AssumptionFile::write(broken, path), QString());
+    const AssumptionFile::ReadResult read = AssumptionFile::read(path);
+    QVERIFY(!read.set);
+    QVERIFY2(read.problem.startsWith(QStringLiteral("broken.ini: \"session_minutes\" in [orientation]")),
+             qPrintable(read.problem));
+
+    const AssumptionFile::ReadResult missing = AssumptionFile::read(m_dir->filePath(QStringLiteral("none.ini")));
+    QVERIFY(!missing.set);
+    QVERIFY(missing.problem.startsWith(QStringLiteral("none.ini cannot be read")));
+}
+
+QTEST_GUILESS_MAIN(TestAssumptions)
+#include "tst_assumptions.moc"
