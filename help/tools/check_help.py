@@ -25,7 +25,7 @@ VIRTUAL_FOLDER = "doc"
 
 # Context ids the main window asks the help engine for.
 TOPIC_IDS = {"900", "1000", "1500", "2000", "3000", "4000", "5000",
-             "6000", "7000", "8000", "9000", "9500", "9600", "9700"}
+             "6000", "7000", "8000", "9000", "9500", "9600", "9700", "9800"}
 VERSION_IDS = {str(n) for n in range(30000, 40000, 1000)} | {"39600"}
 # Hint ids read from Popups.txt (the Enter Activities page has no hint).
 POPUP_IDS = {"10100", "10300", "10400", "10500", "10600",

@@ -1,10 +1,10 @@
 #include "DataFileWriter.h"
 #include "ScriptedDialogs.h"
 #include "startup/FontSubstitutions.h"
-#include "startup/ProgressBarIndicator.h"
-#include "startup/SplashWindow.h"
 #include "startup/Startup.h"
 #include "table/ResultsTable.h"
+#include "widgets/ProgressBarIndicator.h"
+#include "widgets/SplashWindow.h"
 #include "window/MainWindow.h"
 
 #include <QApplication>

@@ -64,6 +64,8 @@ inline constexpr int ContactTopic = 900;
 inline constexpr int FindStaffingTopic = 9500;
 // The Compare Scenarios tool's Help button.
 inline constexpr int CompareScenariosTopic = 9700;
+// The Clinic Assumptions dialog's Help button.
+inline constexpr int ClinicAssumptionsTopic = 9800;
 
 constexpr const Topics &topicsOf(HelpContext context)
 {

@@ -2,9 +2,9 @@
 
 #include "dialogs/Dialogs.h"
 #include "program/RuntimeFiles.h"
-#include "ProgressBarIndicator.h"
-#include "SplashWindow.h"
 #include "table/ResultsTable.h"
+#include "widgets/ProgressBarIndicator.h"
+#include "widgets/SplashWindow.h"
 #include "window/MainWindow.h"
 
 #include <QDir>

@@ -1,6 +1,7 @@
 #include "MainWindow.h"
 
 #include "about/AboutDialog.h"
+#include "assumptions/AssumptionCommands.h"
 #include "commands/ScenarioCommands.h"
 #include "comparison/CompareScenariosDialog.h"
 #include "dialogs/Dialogs.h"
@@ -156,6 +157,14 @@ void MainWindow::createMenus()
     QAction *compare = tools->addAction(QStringLiteral("&Compare Scenarios..."));
     compare->setObjectName(QStringLiteral("mnuToolsCompareScenarios"));
     connect(compare, &QAction::triggered, this, &MainWindow::showComparison);
+    // A new assumption set brings its own data: the lists are refilled and the scenario reset.
+    new AssumptionCommands(
+        m_dialogs, *tools, *statusBar(),
+        [this](std::shared_ptr<ResultsTable> table) {
+            setTable(std::move(table));
+            init();
+        },
+        [this] { m_contextHelp->topicButton(HelpContexts::ClinicAssumptionsTopic); }, this);
 
     // The Help menu stands at the right end of the menu bar.
     auto *rightBar = new QMenuBar(menuBar());

@@ -1,6 +1,6 @@
 #include "SplashWindow.h"
 
-#include "widgets/Twips.h"
+#include "Twips.h"
 
 #include <QFrame>
 #include <QLabel>

@@ -1,0 +1,100 @@
+#include "AssumptionCommands.h"
+
+#include "AssumptionsDialog.h"
+#include "dialogs/Dialogs.h"
+#include "program/RuntimeFiles.h"
+#include "table/ResultsTable.h"
+#include "widgets/ProgressBarIndicator.h"
+#include "widgets/SplashWindow.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QStatusBar>
+
+namespace {
+
+const QString kTitle = QStringLiteral("Clinic Assumptions");
+
+} // namespace
+
+AssumptionCommands::AssumptionCommands(Dialogs &dialogs, QMenu &tools, QStatusBar &statusBar, TableUser useTable,
+                                       std::function<void()> showHelp, QWidget *window)
+    : QObject(window)
+    , m_dialogs(dialogs)
+    , m_store(AssumptionStore::ofThisUser())
+    , m_useTable(std::move(useTable))
+    , m_showHelp(std::move(showHelp))
+    , m_window(window)
+    , m_inUse(new QLabel(&statusBar))
+{
+    QAction *edit = tools.addAction(QStringLiteral("Clinic &Assumptions..."));
+    edit->setObjectName(QStringLiteral("mnuToolsClinicAssumptions"));
+    connect(edit, &QAction::triggered, this, &AssumptionCommands::openEditor);
+    QAction *restore = tools.addAction(QStringLiteral("&Restore Shipped Assumptions"));
+    restore->setObjectName(QStringLiteral("mnuToolsRestoreShippedAssumptions"));
+    connect(restore, &QAction::triggered, this, &AssumptionCommands::restoreShipped);
+
+    m_inUse->setObjectName(QStringLiteral("sbAssumptions"));
+    m_inUse->setText(inUseText());
+    statusBar.addPermanentWidget(m_inUse);
+}
+
+QString AssumptionCommands::inUseText() const
+{
+    const std::optional<AssumptionSet> set = m_store.inUse();
+    return QStringLiteral("Assumptions: ") + (set ? set->name : QStringLiteral("shipped"));
+}
+
+QString AssumptionCommands::shippedFolder() const
+{
+    return RuntimeFiles::folderOf(RuntimeFiles::dataFileName(), QCoreApplication::applicationDirPath());
+}
+
+void AssumptionCommands::openEditor()
+{
+    QFile shipped(QDir(shippedFolder()).filePath(RuntimeFiles::parameterFileName()));
+    if (!shipped.open(QIODevice::ReadOnly)) {
+        m_dialogs.showMessage({QStringLiteral("The shipped clinic parameters cannot be read: %1").arg(shipped.errorString()),
+                               kTitle, Dialogs::Icon::Critical, Dialogs::Buttons::Ok});
+        return;
+    }
+    const QByteArray shippedText = shipped.readAll();
+    const AssumptionSet current = m_store.inUse().value_or(AssumptionSet{QString(), shippedText});
+    auto *dialog = new AssumptionsDialog(current, shippedText, m_store, m_dialogs, m_showHelp, m_window);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &AssumptionsDialog::computed, this, &AssumptionCommands::reload);
+    dialog->open();
+}
+
+void AssumptionCommands::restoreShipped()
+{
+    if (!m_store.inUse())
+        return;
+    const QString problem = m_store.restoreShipped();
+    if (!problem.isEmpty()) {
+        m_dialogs.showMessage({problem, kTitle, Dialogs::Icon::Critical, Dialogs::Buttons::Ok});
+        return;
+    }
+    reload();
+}
+
+void AssumptionCommands::reload()
+{
+    m_inUse->setText(inUseText());
+    SplashWindow splash;
+    splash.show();
+    splash.repaint();
+    ProgressBarIndicator progress(splash.pb());
+    const TableLoadResult loaded =
+        ResultsTable::load(QDir(m_store.dataFolder(shippedFolder())).filePath(RuntimeFiles::dataFileName()), &progress);
+    splash.close();
+    if (!loaded) {
+        m_dialogs.showMessage({loaded.error().description, kTitle, Dialogs::Icon::Critical, Dialogs::Buttons::Ok});
+        return;
+    }
+    m_useTable(loaded.table());
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "assumptions/AssumptionStore.h"
+
+#include <QObject>
+
+#include <functional>
+#include <memory>
+
+class Dialogs;
+class QLabel;
+class QMenu;
+class QStatusBar;
+class QWidget;
+class ResultsTable;
+
+// The assumption set in use, as the planner meets it: Tools > Clinic Assumptions and Restore
+// Shipped Assumptions, and its name in the status bar. After a change it loads the data file
+// of the set now in use, with the splash window's progress, and hands it to the window.
+class AssumptionCommands final : public QObject
+{
+    Q_OBJECT
+
+public:
+    using TableUser = std::function<void(std::shared_ptr<ResultsTable>)>;
+
+    AssumptionCommands(Dialogs &dialogs, QMenu &tools, QStatusBar &statusBar, TableUser useTable,
+                       std::function<void()> showHelp, QWidget *window);
+
+    // "Assumptions: shipped" or "Assumptions: " and the set's name.
+    QString inUseText() const;
+
+private:
+    void openEditor();
+    void restoreShipped();
+    // Loads the data file of the set in use; the window keeps its table when it cannot be read.
+    void reload();
+    QString shippedFolder() const;
+
+    Dialogs &m_dialogs;
+    AssumptionStore m_store;
+    TableUser m_useTable;
+    std::function<void()> m_showHelp;
+    QWidget *m_window;
+    QLabel *m_inUse;
+};

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "assumptions/AssumptionComputation.h"
+#include "assumptions/AssumptionSet.h"
+
+#include <QDialog>
+
+#include <functional>
+
+class Dialogs;
+class ParameterForm;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+class QScrollArea;
+
+// Tools > Clinic Assumptions: the planner's own clinic parameters, named, checked as they are
+// typed and computed into the data file the program uses from then on. The dialog stays open
+// while the data is computed, with a bar and a Cancel button; it closes once the set is in use.
+class AssumptionsDialog final : public QDialog
+{
+    Q_OBJECT
+
+public:
+    AssumptionsDialog(const AssumptionSet &current, const QByteArray &shippedText, const AssumptionStore &store,
+                      Dialogs &dialogs, std::function<void()> showHelp, QWidget *parent = nullptr);
+
+Q_SIGNALS:
+    // A new set is in use: its data file waits to be loaded.
+    void computed();
+
+private:
+    void showSet(const AssumptionSet &set);
+    void revalidate();
+    AssumptionSet editedSet() const;
+    void compute();
+    void computationFinished(AssumptionComputation::Result result, const QString &problem);
+    void exportSet();
+    void importSet();
+    void reject() override;
+
+    Dialogs &m_dialogs;
+    QByteArray m_shippedText;
+    AssumptionComputation m_computation;
+    QLineEdit *m_name;
+    QScrollArea *m_scroll;
+    ParameterForm *m_form = nullptr;
+    QProgressBar *m_progress;
+    QPushButton *m_compute;
+    QPushButton *m_cancelCompute;
+    QWidget *m_setButtons;
+};
