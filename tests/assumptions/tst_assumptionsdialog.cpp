@@ -1,8 +1,10 @@
 #include "DataFileWriter.h"
 #include "MainWindowFixture.h"
+#include "PdfText.h"
 #include "assumptions/AssumptionStore.h"
 #include "assumptions/AssumptionsDialog.h"
 #include "table/ResultsTable.h"
+#include "widgets/TabStrip.h"
 
 #include <QAction>
 #include <QDir>
@@ -29,8 +31,13 @@ private Q_SLOTS:
     void invalidValuesBlockCompute_data();
     void invalidValuesBlockCompute();
     void cancelKeepsTheDataInUse();
+    void reportNamesTheSetInUse();
+    void refusedScenarioFileNamesTheSetInUse();
 
 private:
+    // Computes the small clinic (144 scenarios) with three minutes a vaccination, named so.
+    void computeCountyFair();
+    QString exportedReport(const QString &name);
     AssumptionsDialog *openDialog() const;
     template<typename T>
     T *inDialog(const QString &name) const
@@ -85,12 +92,11 @@ void TestAssumptionsDialog::type(const QString &field, const QString &text) cons
         QTest::keyClicks(edit, text);
 }
 
-void TestAssumptionsDialog::validChangeComputesAndReloads()
-{
-    QCOMPARE(statusText(), QStringLiteral("Assumptions: shipped"));
-    const ResultsTable *before = m_fixture->window().table();
+const QString kCountyFair = QStringLiteral("County fair clinic, 3-min vaccination");
 
-    // A small clinic keeps the computation short: 144 scenarios.
+void TestAssumptionsDialog::computeCountyFair()
+{
+    // A small clinic keeps the computation short.
     m_fixture->dialogs().nextOpenNames.enqueue(QStringLiteral(ROSTREL_SMALL_CLINIC));
     inDialog<QPushButton>(QStringLiteral("btnImport"))->click();
     QCOMPARE(inDialog<QLineEdit>(QStringLiteral("setName"))->text(), QStringLiteral("small-clinic"));
@@ -98,16 +104,25 @@ void TestAssumptionsDialog::validChangeComputesAndReloads()
     QCOMPARE(inDialog<QLabel>(QStringLiteral("shipped_vaccinator_minutes_per_person"))->text(),
              QStringLiteral("shipped: 1"));
     type(QStringLiteral("value_vaccinator_minutes_per_person"), QStringLiteral("3"));
-    type(QStringLiteral("setName"), QStringLiteral("County fair clinic, 3-min vaccination"));
+    type(QStringLiteral("setName"), kCountyFair);
     QVERIFY(inDialog<QPushButton>(QStringLiteral("btnCompute"))->isEnabled());
 
     inDialog<QPushButton>(QStringLiteral("btnCompute"))->click();
     QTRY_VERIFY_WITH_TIMEOUT(!m_dialog, 60'000);
+}
+
+void TestAssumptionsDialog::validChangeComputesAndReloads()
+{
+    QCOMPARE(statusText(), QStringLiteral("Assumptions: shipped"));
+    const ResultsTable *before = m_fixture->window().table();
+    computeCountyFair();
+    if (QTest::currentTestFailed())
+        return;
 
     QVERIFY2(m_fixture->dialogs().messages.isEmpty(), qPrintable(m_fixture->dialogs().messages.value(0).text));
     QVERIFY(m_fixture->window().table() != before);
     QCOMPARE(m_fixture->window().table()->filename(), AssumptionStore::ofThisUser().dataFilePath());
-    QCOMPARE(statusText(), QStringLiteral("Assumptions: County fair clinic, 3-min vaccination"));
+    QCOMPARE(statusText(), QStringLiteral("Assumptions: ") + kCountyFair);
     const std::optional<AssumptionSet> inUse = AssumptionStore::ofThisUser().inUse();
     QVERIFY(inUse);
     QVERIFY(inUse->parameterText.contains("minutes_per_person = 3\n"));
@@ -184,6 +199,40 @@ void TestAssumptionsDialog::cancelKeepsTheDataInUse()
     QVERIFY(!QFileInfo::exists(AssumptionStore::ofThisUser().dataFilePath()));
     QCOMPARE(statusText(), QStringLiteral("Assumptions: shipped"));
     QVERIFY(m_fixture->dialogs().messages.isEmpty());
+}
+
+QString TestAssumptionsDialog::exportedReport(const QString &name)
+{
+    m_fixture->find<TabStrip>(QStringLiteral("Tabs"))->select(4);
+    const QString pdf = m_fixture->folder().filePath(name);
+    m_fixture->dialogs().nextSaveNames.enqueue(pdf);
+    m_fixture->find<QAction>(QStringLiteral("mnuFileExportPdf"))->trigger();
+    return PdfText::of(pdf);
+}
+
+void TestAssumptionsDialog::reportNamesTheSetInUse()
+{
+    QVERIFY(exportedReport(QStringLiteral("shipped.pdf")).contains(QStringLiteral("Assumptions: shipped")));
+    computeCountyFair();
+    const QString report = exportedReport(QStringLiteral("county-fair.pdf"));
+    QVERIFY2(m_fixture->dialogs().messages.isEmpty(), qPrintable(m_fixture->dialogs().messages.value(0).text));
+    // In the header block of every page.
+    QCOMPARE(report.count(QStringLiteral("Assumptions: ") + kCountyFair), 3);
+}
+
+void TestAssumptionsDialog::refusedScenarioFileNamesTheSetInUse()
+{
+    // Nine physicians: the shipped data offers them, the small clinic does not.
+    const QString file =
+        DataFileWriter::write(m_fixture->folder(), QStringLiteral("colleague.RSC"), "YYYYYYYYY)#%R\"%\"4*\r\n");
+    const QString usual = QStringLiteral("File ") + file + QStringLiteral(" is not a Rostrel or is corrupted\r\nFile could not be open.");
+    computeCountyFair();
+    m_fixture->dialogs().nextOpenNames.enqueue(file);
+    m_fixture->find<QAction>(QStringLiteral("mnuFileOpen"))->trigger();
+    QCOMPARE(m_fixture->dialogs().messages.size(), 1);
+    const QString message = m_fixture->dialogs().messages[0].text;
+    QVERIFY2(message.startsWith(usual + QStringLiteral("\r\n")), qPrintable(message));
+    QVERIFY2(message.contains(QStringLiteral("\"%1\"").arg(kCountyFair)), qPrintable(message));
 }
 
 QTEST_MAIN(TestAssumptionsDialog)

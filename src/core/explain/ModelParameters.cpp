@@ -1,5 +1,7 @@
 #include "ModelParameters.h"
 
+#include "assumptions/AssumptionSet.h"
+
 #include "ParameterFile.h"
 
 #include <QFile>
@@ -21,6 +23,7 @@ ModelParameters ModelParameters::fromFile(const QString &path)
 ModelParameters ModelParameters::fromText(const QByteArray &text, const QString &source)
 {
     ModelParameters parameters;
+    parameters.m_assumptionSetName = AssumptionSet::fromIniFile(text, QString()).name;
     try {
         const rostrel::model::ParameterSet read =
             rostrel::model::parseParameters(text.toStdString(), source.toStdString());

@@ -23,9 +23,12 @@ public:
     const rostrel::model::DataSetRanges &dataSet() const { return m_dataSet; }
     // Why there are no parameters; empty when there are.
     QString problem() const { return m_problem; }
+    // The name of the planner's assumption set the file holds; empty for the shipped file.
+    QString assumptionSetName() const { return m_assumptionSetName; }
 
 private:
     std::optional<rostrel::model::ClinicParameters> m_clinic;
     rostrel::model::DataSetRanges m_dataSet;
     QString m_problem;
+    QString m_assumptionSetName;
 };

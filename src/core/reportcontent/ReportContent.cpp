@@ -45,6 +45,8 @@ ReportContent ReportContent::explained(const QString &scenarioPath, const Scenar
                                        const std::optional<ScenarioRecord> &record, const ModelParameters &parameters)
 {
     ReportContent content = of(scenarioPath, inputs, record);
+    const QString setName = parameters.assumptionSetName();
+    content.assumptions = QStringLiteral("Assumptions: ") + (setName.isEmpty() ? QStringLiteral("shipped") : setName);
     if (record)
         content.explanation = {StaffingLimit::sentence(*record, inputs), DoorToDoor::line(*record, inputs, parameters).text};
     return content;

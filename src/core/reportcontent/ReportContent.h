@@ -16,6 +16,9 @@ struct ScenarioRecord;
 struct ReportContent
 {
     QString scenarioPath;
+    // "Assumptions: shipped" or the name of the planner's set the figures come from; empty
+    // where no parameters were read.
+    QString assumptions;
 
     // The first page: the inputs as the entry pages show them.
     QString physicians;

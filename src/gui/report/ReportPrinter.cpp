@@ -59,7 +59,7 @@ QString ReportPrinter::headerTimestamp() const
 void ReportPrinter::printReport(PrintSurface &printer, const ReportContent &content)
 {
     m_pageNumber = 0;
-    printPageHeader(printer, LeftMargin, content.scenarioPath);
+    printPageHeader(printer, LeftMargin, content);
     printScenarioPage(printer, LeftMargin, content);
     printer.newPage();
     printResultsPage(printer, content);
@@ -68,7 +68,7 @@ void ReportPrinter::printReport(PrintSurface &printer, const ReportContent &cont
     printer.endDoc();
 }
 
-void ReportPrinter::printPageHeader(PrintSurface &printer, double margin, const QString &scenarioPath)
+void ReportPrinter::printPageHeader(PrintSurface &printer, double margin, const ReportContent &content)
 {
     printer.setFontBold(false);
     printer.currentX = margin;
@@ -79,7 +79,7 @@ void ReportPrinter::printPageHeader(PrintSurface &printer, double margin, const 
     const double secondLine = printer.currentY;
 
     printer.setFontBold(true);
-    printAtX(printer, margin, QStringLiteral("Scenario: ") + scenarioPath);
+    printAtX(printer, margin, QStringLiteral("Scenario: ") + content.scenarioPath);
 
     printer.currentY = secondLine;
     printer.setFontBold(false);
@@ -87,6 +87,9 @@ void ReportPrinter::printPageHeader(PrintSurface &printer, double margin, const 
     printAtX(printer, 3700, headerTimestamp());
     ++m_pageNumber;
     printAtX(printer, 3700, QStringLiteral("Page %1 of 3").arg(m_pageNumber));
+    // Small under the scenario's line: figures from other assumptions are other figures.
+    if (!content.assumptions.isEmpty())
+        printAtX(printer, margin, content.assumptions);
     printer.setFontSize(12);
     printer.print(QString(), Ending::EndLine);
 }
@@ -182,7 +185,7 @@ void ReportPrinter::printStationLayout(PrintSurface &printer, double margin, con
 
 void ReportPrinter::printResultsPage(PrintSurface &printer, const ReportContent &content)
 {
-    printPageHeader(printer, LeftMargin, content.scenarioPath);
+    printPageHeader(printer, LeftMargin, content);
     printer.setFontBold(true);
     printer.setFontSize(14);
     printAtX(printer, LeftMargin, QStringLiteral("Results:"));
@@ -211,7 +214,7 @@ void ReportPrinter::printResultsPage(PrintSurface &printer, const ReportContent 
 
 void ReportPrinter::printTablesPage(PrintSurface &printer, const ReportContent &content)
 {
-    printPageHeader(printer, LeftMargin, content.scenarioPath);
+    printPageHeader(printer, LeftMargin, content);
     for (int table : {3, 4, 5})
         printTable(printer, content, table, Numbers::roundHalfEven(printer.currentY + 150));
 }

@@ -21,7 +21,7 @@ public:
     explicit ReportPrinter(Clock clock = &QDateTime::currentDateTime, QLocale locale = QLocale());
 
     void printReport(PrintSurface &printer, const ReportContent &content);
-    void printPageHeader(PrintSurface &printer, double margin, const QString &scenarioPath);
+    void printPageHeader(PrintSurface &printer, double margin, const ReportContent &content);
     void printScenarioPage(PrintSurface &printer, double margin, const ReportContent &content);
 
     int pageNumber() const { return m_pageNumber; }
