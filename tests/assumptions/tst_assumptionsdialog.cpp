@@ -1,5 +1,6 @@
 #include "DataFileWriter.h"
 #include "MainWindowFixture.h"
+#include "NamedChild.h"
 #include "PdfText.h"
 #include "assumptions/AssumptionStore.h"
 #include "assumptions/AssumptionsDialog.h"
@@ -42,10 +43,7 @@ private:
     template<typename T>
     T *inDialog(const QString &name) const
     {
-        T *found = m_dialog->findChild<T *>(name);
-        if (!found)
-            qFatal("no %s in the dialog", qPrintable(name));
-        return found;
+        return namedChild<T>(*m_dialog, name);
     }
     void type(const QString &field, const QString &text) const;
     QString statusText() const { return m_fixture->find<QLabel>(QStringLiteral("sbAssumptions"))->text(); }

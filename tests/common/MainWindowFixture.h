@@ -38,13 +38,11 @@ private:
     std::unique_ptr<MainWindow> m_window;
 };
 
+#include "NamedChild.h"
 #include "window/MainWindow.h"
 
 template<typename T>
 T *MainWindowFixture::find(const QString &name) const
 {
-    T *found = m_window->findChild<T *>(name);
-    if (!found)
-        qFatal("no %s named %s", T::staticMetaObject.className(), qPrintable(name));
-    return found;
+    return namedChild<T>(*m_window, name);
 }

@@ -1,6 +1,7 @@
 #include "DataFileWriter.h"
 #include "finder/FindStaffingDialog.h"
 #include "MainWindowFixture.h"
+#include "NamedChild.h"
 #include "scenario/Scenario.h"
 
 #include <QAction>
@@ -46,10 +47,7 @@ private:
     template<typename T>
     T *inDialog(const QString &name) const
     {
-        T *found = m_dialog->findChild<T *>(name);
-        if (!found)
-            qFatal("no %s in the dialog", qPrintable(name));
-        return found;
+        return namedChild<T>(*m_dialog, name);
     }
 
     std::unique_ptr<MainWindowFixture> m_fixture;
