@@ -1,6 +1,8 @@
 #include "AssumptionCommands.h"
 
 #include "AssumptionsDialog.h"
+#include "ParameterCatalogue.h"
+#include "ParameterError.h"
 #include "dialogs/Dialogs.h"
 #include "program/RuntimeFiles.h"
 #include "table/ResultsTable.h"
@@ -18,6 +20,18 @@
 namespace {
 
 const QString kTitle = QStringLiteral("Clinic Assumptions");
+
+// The editor shows values it can place in sections and write back; what they are is checked
+// as they are shown.
+bool hasUsableLayout(const QByteArray &parameterText)
+{
+    try {
+        rostrel::model::parameterCatalogue(parameterText.toStdString(), "parameters");
+        return true;
+    } catch (const rostrel::model::ParameterError &) {
+        return false;
+    }
+}
 
 } // namespace
 
@@ -63,7 +77,15 @@ void AssumptionCommands::openEditor()
         return;
     }
     const QByteArray shippedText = shipped.readAll();
-    const AssumptionSet current = m_store.inUse().value_or(AssumptionSet{QString(), shippedText});
+    if (!hasUsableLayout(shippedText)) {
+        m_dialogs.showMessage({QStringLiteral("The shipped clinic parameters cannot be read."), kTitle,
+                               Dialogs::Icon::Critical, Dialogs::Buttons::Ok});
+        return;
+    }
+    // A set file spoilt outside the program is no start for the editor; the shipped one is.
+    const std::optional<AssumptionSet> inUse = m_store.inUse();
+    const AssumptionSet current =
+        inUse && hasUsableLayout(inUse->parameterText) ? *inUse : AssumptionSet{QString(), shippedText};
     auto *dialog = new AssumptionsDialog(current, shippedText, m_store, m_dialogs, m_showHelp, m_window);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog, &AssumptionsDialog::computed, this, &AssumptionCommands::reload);
