@@ -16,7 +16,8 @@ std::int64_t writeDataFile(const ParameterSet &parameters, const std::filesystem
         std::ofstream out(partial, std::ios::binary | std::ios::trunc);
         if (!out)
             throw std::ios_base::failure("cannot create " + partial.string());
-        const std::int64_t rows = writeDataSet(ClinicModel(parameters.clinic), parameters.dataSet, out, threads, control);
+        const std::int64_t rows =
+            writeDataSet(ClinicModel(parameters.clinic), parameters.dataSet, out, threads, control);
         // Closing writes the last buffered bytes, and a full disk may refuse them; only a file
         // that holds every byte replaces the old one.
         const std::streamoff written = out.tellp();

@@ -24,8 +24,9 @@ struct IniSection
 };
 
 // Reads "[section]" headings and "key = value" lines; blank lines and lines starting with
-// '#' or ';' are skipped apart from the notes they give a key, and so is a UTF-8 byte-order mark. Throws ParameterError for any other line, for a key outside a
-// section and for a section or key given twice.
+// '#' or ';' are skipped apart from the notes they give a key, and so is a UTF-8 byte-order
+// mark. Throws ParameterError for any other line, for a key outside a section and for a
+// section or key given twice.
 std::vector<IniSection> parseIni(std::string_view text, std::string_view source);
 
 } // namespace rostrel::model

@@ -52,8 +52,10 @@ std::vector<CatalogueEntry> parameterCatalogue(std::string_view text, std::strin
 {
     std::vector<CatalogueEntry> catalogue;
     for (const IniSection &section : parseIni(text, source)) {
-        for (const IniEntry &entry : section.entries)
-            catalogue.push_back({section.name, entry.key, entry.value, unitOf(section.name, entry.key), entry.note, entry.line});
+        for (const IniEntry &entry : section.entries) {
+            catalogue.push_back(
+                {section.name, entry.key, entry.value, unitOf(section.name, entry.key), entry.note, entry.line});
+        }
     }
     return catalogue;
 }

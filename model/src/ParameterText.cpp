@@ -45,7 +45,8 @@ const IniEntry &entryOf(const std::vector<IniSection> &sections, const Parameter
                 return entry;
         }
     }
-    throw std::invalid_argument("the parameters have no " + rostrel::model::quoted(change.key) + " in [" + change.section + "]");
+    throw std::invalid_argument("the parameters have no " + rostrel::model::quoted(change.key) + " in ["
+                                + change.section + "]");
 }
 
 // The section and key a line of the text belongs to, read as parseIni reads it.
@@ -75,8 +76,8 @@ std::string withValues(std::string_view text, const std::vector<ParameterChange>
     for (const ParameterChange &change : changes) {
         if (change.value.find_first_of("\r\n") != std::string::npos)
             throw std::invalid_argument("a value must stay on its line: " + rostrel::model::quoted(change.key));
-        const int line = entryOf(sections, change).line;
-        lines[static_cast<std::size_t>(line - 1)] = lineWithValue(lines[static_cast<std::size_t>(line - 1)], change.value);
+        std::string &line = lines[static_cast<std::size_t>(entryOf(sections, change).line - 1)];
+        line = lineWithValue(line, change.value);
     }
     std::string changed;
     for (const std::string &line : lines) {

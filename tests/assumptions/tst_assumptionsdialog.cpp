@@ -223,7 +223,8 @@ void TestAssumptionsDialog::refusedScenarioFileNamesTheSetInUse()
     // Nine physicians: the shipped data offers them, the small clinic does not.
     const QString file =
         DataFileWriter::write(m_fixture->folder(), QStringLiteral("colleague.RSC"), "YYYYYYYYY)#%R\"%\"4*\r\n");
-    const QString usual = QStringLiteral("File ") + file + QStringLiteral(" is not a Rostrel or is corrupted\r\nFile could not be open.");
+    const QString usual =
+        QStringLiteral("File ") + file + QStringLiteral(" is not a Rostrel or is corrupted\r\nFile could not be open.");
     computeCountyFair();
     m_fixture->dialogs().nextOpenNames.enqueue(file);
     m_fixture->find<QAction>(QStringLiteral("mnuFileOpen"))->trigger();

@@ -72,8 +72,9 @@ void AssumptionCommands::openEditor()
 {
     QFile shipped(QDir(shippedFolder()).filePath(RuntimeFiles::parameterFileName()));
     if (!shipped.open(QIODevice::ReadOnly)) {
-        m_dialogs.showMessage({QStringLiteral("The shipped clinic parameters cannot be read: %1").arg(shipped.errorString()),
-                               kTitle, Dialogs::Icon::Critical, Dialogs::Buttons::Ok});
+        const QString problem = QStringLiteral("The shipped clinic parameters cannot be read: %1");
+        m_dialogs.showMessage(
+            {problem.arg(shipped.errorString()), kTitle, Dialogs::Icon::Critical, Dialogs::Buttons::Ok});
         return;
     }
     const QByteArray shippedText = shipped.readAll();

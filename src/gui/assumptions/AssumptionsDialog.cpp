@@ -146,8 +146,8 @@ void AssumptionsDialog::computationFinished(AssumptionComputation::Result result
         return;
     }
     if (result == AssumptionComputation::Result::Failed) {
-        m_dialogs.showMessage({QStringLiteral("The data could not be computed:\r\n%1\r\nThe data in use is unchanged.").arg(problem),
-                               QStringLiteral("Clinic Assumptions"), Dialogs::Icon::Critical, Dialogs::Buttons::Ok});
+        const QString message = QStringLiteral("The data could not be computed:\r\n%1\r\nThe data in use is unchanged.");
+        tellProblem(message.arg(problem));
     }
 }
 
@@ -158,7 +158,7 @@ void AssumptionsDialog::exportSet()
         return;
     const QString problem = AssumptionFile::write(editedSet(), path);
     if (!problem.isEmpty())
-        m_dialogs.showMessage({problem, QStringLiteral("Clinic Assumptions"), Dialogs::Icon::Critical, Dialogs::Buttons::Ok});
+        tellProblem(problem);
 }
 
 void AssumptionsDialog::importSet()
@@ -168,11 +168,15 @@ void AssumptionsDialog::importSet()
         return;
     const AssumptionFile::ReadResult read = AssumptionFile::read(path);
     if (!read.set) {
-        m_dialogs.showMessage({read.problem, QStringLiteral("Clinic Assumptions"), Dialogs::Icon::Critical,
-                               Dialogs::Buttons::Ok});
+        tellProblem(read.problem);
         return;
     }
     showSet(*read.set);
+}
+
+void AssumptionsDialog::tellProblem(const QString &problem)
+{
+    m_dialogs.showMessage({problem, windowTitle(), Dialogs::Icon::Critical, Dialogs::Buttons::Ok});
 }
 
 void AssumptionsDialog::reject()

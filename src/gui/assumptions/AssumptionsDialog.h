@@ -37,6 +37,7 @@ private:
     void computationFinished(AssumptionComputation::Result result, const QString &problem);
     void exportSet();
     void importSet();
+    void tellProblem(const QString &problem);
     void reject() override;
 
     Dialogs &m_dialogs;

@@ -75,8 +75,10 @@ ParameterForm::ParameterForm(const QByteArray &parameterText, const QByteArray &
         auto *label = new QLabel(fromModel(entry.key), this);
         label->setBuddy(edit);
         const auto shippedValue = shipped.find({entry.section, entry.key});
-        auto *shippedLabel = new QLabel(
-            shippedValue == shipped.end() ? QString() : QStringLiteral("shipped: %1").arg(fromModel(shippedValue->second)), this);
+        const QString shippedText = shippedValue == shipped.end()
+                                        ? QString()
+                                        : QStringLiteral("shipped: %1").arg(fromModel(shippedValue->second));
+        auto *shippedLabel = new QLabel(shippedText, this);
         shippedLabel->setObjectName(QStringLiteral("shipped_") + name);
         grid->addWidget(label, row, 0);
         grid->addWidget(edit, row, 1);
