@@ -32,6 +32,7 @@ private Q_SLOTS:
     void invalidValuesBlockCompute_data();
     void invalidValuesBlockCompute();
     void cancelKeepsTheDataInUse();
+    void restoringTheShippedSetLoadsItsData();
     void reportNamesTheSetInUse();
     void refusedScenarioFileNamesTheSetInUse();
 
@@ -197,6 +198,19 @@ void TestAssumptionsDialog::cancelKeepsTheDataInUse()
     QVERIFY(!QFileInfo::exists(AssumptionStore::ofThisUser().dataFilePath()));
     QCOMPARE(statusText(), QStringLiteral("Assumptions: shipped"));
     QVERIFY(m_fixture->dialogs().messages.isEmpty());
+}
+
+void TestAssumptionsDialog::restoringTheShippedSetLoadsItsData()
+{
+    computeCountyFair();
+    QCOMPARE(statusText(), QStringLiteral("Assumptions: ") + kCountyFair);
+
+    m_fixture->find<QAction>(QStringLiteral("mnuToolsRestoreShippedAssumptions"))->trigger();
+    QVERIFY2(m_fixture->dialogs().messages.isEmpty(), qPrintable(m_fixture->dialogs().messages.value(0).text));
+    QVERIFY(!AssumptionStore::ofThisUser().inUse());
+    QCOMPARE(statusText(), QStringLiteral("Assumptions: shipped"));
+    // The data file the build lays beside the program.
+    QCOMPARE(QFileInfo(m_fixture->window().table()->filename()).dir(), QDir(QCoreApplication::applicationDirPath()));
 }
 
 QString TestAssumptionsDialog::exportedReport(const QString &name)
