@@ -38,30 +38,4 @@ Scenario scenarioAt(const DataSetRanges &ranges, std::size_t index)
     return scenarioFromKey(key);
 }
 
-ScenarioOdometer::ScenarioOdometer(const DataSetRanges &ranges)
-    : m_ranges(ranges)
-{
-    for (int field = 0; field < kKeyFieldCount; ++field) {
-        const std::vector<int> &values = ranges.values[field];
-        if (values.empty())
-            m_hasScenario = false;
-        else
-            m_key[field] = values.front();
-    }
-}
-
-bool ScenarioOdometer::advance()
-{
-    for (int field = kKeyFieldCount - 1; field >= 0; --field) {
-        const std::vector<int> &values = m_ranges.values[field];
-        if (++m_position[field] < values.size()) {
-            m_key[field] = values[m_position[field]];
-            return true;
-        }
-        m_position[field] = 0;
-        m_key[field] = values.front();
-    }
-    return false;
-}
-
 } // namespace rostrel::model

@@ -29,41 +29,11 @@ struct DataSetRanges
 
 Scenario scenarioFromKey(const KeyFieldValues &key);
 
-// How many scenarios the ranges describe, and the one at `index` in forEachScenario's order:
-// lets threads take any block of rows without listing all of them first.
+// How many scenarios the ranges describe, and the one at `index` when every combination of
+// the ranges is counted through with the last field changing fastest, so that each field's
+// values first appear in the order its list gives them. Threads take any block of rows by
+// its indexes, without listing all of them first.
 std::size_t scenarioCount(const DataSetRanges &ranges);
 Scenario scenarioAt(const DataSetRanges &ranges, std::size_t index);
-
-// Steps through every combination of the ranges, the last field changing fastest, so that
-// each field's values first appear in the order its list gives them.
-class ScenarioOdometer
-{
-public:
-    explicit ScenarioOdometer(const DataSetRanges &ranges);
-
-    // False when some field has no values, and so there is no scenario at all.
-    bool hasScenario() const { return m_hasScenario; }
-    Scenario scenario() const { return scenarioFromKey(m_key); }
-
-    // Moves to the next combination; false after the last one.
-    bool advance();
-
-private:
-    const DataSetRanges &m_ranges;
-    std::array<std::size_t, kKeyFieldCount> m_position{};
-    KeyFieldValues m_key{};
-    bool m_hasScenario = true;
-};
-
-template <typename Visitor>
-void forEachScenario(const DataSetRanges &ranges, Visitor &&visit)
-{
-    ScenarioOdometer odometer(ranges);
-    if (!odometer.hasScenario())
-        return;
-    do
-        visit(odometer.scenario());
-    while (odometer.advance());
-}
 
 } // namespace rostrel::model

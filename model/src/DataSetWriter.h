@@ -9,7 +9,7 @@
 
 namespace rostrel::model {
 
-// Writes the data file: one line for every scenario the ranges describe, in forEachScenario's
+// Writes the data file: one line for every scenario the ranges describe, in scenarioAt's
 // order, worked out on `threads` threads; the bytes are the same whatever their number. Returns
 // the number of lines; throws std::ios_base::failure when writing fails and GenerationCancelled
 // when `control` asks it to stop, with some of the lines already written.
