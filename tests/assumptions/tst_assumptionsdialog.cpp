@@ -4,6 +4,8 @@
 #include "PdfText.h"
 #include "assumptions/AssumptionStore.h"
 #include "assumptions/AssumptionsDialog.h"
+#include "dialogs/Dialogs.h"
+#include "scenario/Scenario.h"
 #include "table/ResultsTable.h"
 #include "widgets/TabStrip.h"
 
@@ -33,6 +35,7 @@ private Q_SLOTS:
     void invalidValuesBlockCompute();
     void cancelKeepsTheDataInUse();
     void restoringTheShippedSetLoadsItsData();
+    void unsavedChangesAreOfferedForSavingFirst();
     void reportNamesTheSetInUse();
     void refusedScenarioFileNamesTheSetInUse();
 
@@ -211,6 +214,46 @@ void TestAssumptionsDialog::restoringTheShippedSetLoadsItsData()
     QCOMPARE(statusText(), QStringLiteral("Assumptions: shipped"));
     // The data file the build lays beside the program.
     QCOMPARE(QFileInfo(m_fixture->window().table()->filename()).dir(), QDir(QCoreApplication::applicationDirPath()));
+}
+
+void TestAssumptionsDialog::unsavedChangesAreOfferedForSavingFirst()
+{
+    // New data resets the scenario: a planner who cancels keeps both the changes and the data.
+    Scenario &scenario = m_fixture->window().scenario();
+    const auto change = [&scenario] {
+        ScenarioInputs changed = scenario.inputs();
+        ++changed.physicians;
+        scenario.setInputs(changed);
+    };
+    const auto askedToSave = [this](int asked) {
+        QCOMPARE(m_fixture->dialogs().messages.size(), asked);
+        QCOMPARE(m_fixture->dialogs().messages.last().text,
+                 QStringLiteral("Do you wish to save the change made to this scenario?"));
+    };
+    change();
+    const ResultsTable *before = m_fixture->window().table();
+    type(QStringLiteral("setName"), kCountyFair);
+    m_fixture->dialogs().nextAnswers.enqueue(Dialogs::Answer::Cancel);
+    inDialog<QPushButton>(QStringLiteral("btnCompute"))->click();
+    askedToSave(1);
+    QVERIFY(!inDialog<QProgressBar>(QStringLiteral("computeProgress"))->isVisible());
+    QVERIFY(!AssumptionStore::ofThisUser().inUse());
+    QCOMPARE(m_fixture->window().table(), before);
+    QVERIFY(scenario.isModified());
+
+    m_fixture->dialogs().nextAnswers.enqueue(Dialogs::Answer::No);
+    computeCountyFair();
+    askedToSave(2);
+    QVERIFY(AssumptionStore::ofThisUser().inUse());
+    QVERIFY(!scenario.isModified());
+
+    change();
+    m_fixture->dialogs().nextAnswers.enqueue(Dialogs::Answer::Cancel);
+    m_fixture->find<QAction>(QStringLiteral("mnuToolsRestoreShippedAssumptions"))->trigger();
+    askedToSave(3);
+    QVERIFY(AssumptionStore::ofThisUser().inUse());
+    QCOMPARE(statusText(), QStringLiteral("Assumptions: ") + kCountyFair);
+    QVERIFY(scenario.isModified());
 }
 
 QString TestAssumptionsDialog::exportedReport(const QString &name)

@@ -35,13 +35,12 @@ bool hasUsableLayout(const QByteArray &parameterText)
 
 } // namespace
 
-AssumptionCommands::AssumptionCommands(Dialogs &dialogs, QMenu &tools, QStatusBar &statusBar, TableUser useTable,
-                                       std::function<void()> showHelp, QWidget *window)
+AssumptionCommands::AssumptionCommands(Dialogs &dialogs, QMenu &tools, QStatusBar &statusBar, WindowHooks hooks,
+                                       QWidget *window)
     : QObject(window)
     , m_dialogs(dialogs)
     , m_store(AssumptionStore::ofThisUser())
-    , m_useTable(std::move(useTable))
-    , m_showHelp(std::move(showHelp))
+    , m_hooks(std::move(hooks))
     , m_window(window)
     , m_inUse(new QLabel(&statusBar))
 {
@@ -87,7 +86,8 @@ void AssumptionCommands::openEditor()
     const std::optional<AssumptionSet> inUse = m_store.inUse();
     const AssumptionSet current =
         inUse && hasUsableLayout(inUse->parameterText) ? *inUse : AssumptionSet{QString(), shippedText};
-    auto *dialog = new AssumptionsDialog(current, shippedText, m_store, m_dialogs, m_showHelp, m_window);
+    auto *dialog = new AssumptionsDialog(current, shippedText, m_store, m_dialogs,
+                                         {m_hooks.maySetAsideScenario, m_hooks.showHelp}, m_window);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog, &AssumptionsDialog::computed, this, &AssumptionCommands::reload);
     dialog->open();
@@ -95,7 +95,7 @@ void AssumptionCommands::openEditor()
 
 void AssumptionCommands::restoreShipped()
 {
-    if (!m_store.inUse())
+    if (!m_store.inUse() || !m_hooks.maySetAsideScenario())
         return;
     const QString problem = m_store.restoreShipped();
     if (!problem.isEmpty()) {
@@ -119,5 +119,5 @@ void AssumptionCommands::reload()
         m_dialogs.showMessage({loaded.error().description, kTitle, Dialogs::Icon::Critical, Dialogs::Buttons::Ok});
         return;
     }
-    m_useTable(loaded.table());
+    m_hooks.useTable(loaded.table());
 }

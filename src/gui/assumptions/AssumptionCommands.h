@@ -22,10 +22,17 @@ class AssumptionCommands final : public QObject
     Q_OBJECT
 
 public:
-    using TableUser = std::function<void(std::shared_ptr<ResultsTable>)>;
+    // What the window does around a change of assumptions.
+    struct WindowHooks
+    {
+        // Asked before the data in use changes, since the new data resets the scenario: false
+        // when the planner would rather keep the scenario's unsaved changes.
+        std::function<bool()> maySetAsideScenario;
+        std::function<void(std::shared_ptr<ResultsTable>)> useTable;
+        std::function<void()> showHelp;
+    };
 
-    AssumptionCommands(Dialogs &dialogs, QMenu &tools, QStatusBar &statusBar, TableUser useTable,
-                       std::function<void()> showHelp, QWidget *window);
+    AssumptionCommands(Dialogs &dialogs, QMenu &tools, QStatusBar &statusBar, WindowHooks hooks, QWidget *window);
 
     // "Assumptions: shipped" or "Assumptions: " and the set's name.
     QString inUseText() const;
@@ -39,8 +46,7 @@ private:
 
     Dialogs &m_dialogs;
     AssumptionStore m_store;
-    TableUser m_useTable;
-    std::function<void()> m_showHelp;
+    WindowHooks m_hooks;
     QWidget *m_window;
     QLabel *m_inUse;
 };

@@ -29,10 +29,11 @@ QPushButton *button(const QString &caption, const QString &name, QWidget *parent
 } // namespace
 
 AssumptionsDialog::AssumptionsDialog(const AssumptionSet &current, const QByteArray &shippedText,
-                                     const AssumptionStore &store, Dialogs &dialogs, std::function<void()> showHelp,
+                                     const AssumptionStore &store, Dialogs &dialogs, WindowHooks hooks,
                                      QWidget *parent)
     : QDialog(parent)
     , m_dialogs(dialogs)
+    , m_maySetAsideScenario(std::move(hooks.maySetAsideScenario))
     , m_shippedText(shippedText)
     , m_computation(store)
     , m_name(new QLineEdit(this))
@@ -88,7 +89,7 @@ AssumptionsDialog::AssumptionsDialog(const AssumptionSet &current, const QByteAr
     connect(m_cancelCompute, &QPushButton::clicked, &m_computation, &AssumptionComputation::cancel);
     connect(importButton, &QPushButton::clicked, this, &AssumptionsDialog::importSet);
     connect(exportButton, &QPushButton::clicked, this, &AssumptionsDialog::exportSet);
-    connect(helpButton, &QPushButton::clicked, this, std::move(showHelp));
+    connect(helpButton, &QPushButton::clicked, this, std::move(hooks.showHelp));
     connect(closeButton, &QPushButton::clicked, this, &AssumptionsDialog::reject);
     connect(&m_computation, &AssumptionComputation::progressed, this, [this](qint64 done, qint64 total) {
         // Per mille keeps the bar's range within an int for any data set.
@@ -121,7 +122,7 @@ AssumptionSet AssumptionsDialog::editedSet() const
 
 void AssumptionsDialog::compute()
 {
-    if (!m_compute->isEnabled())
+    if (!m_compute->isEnabled() || !m_maySetAsideScenario())
         return;
     m_scroll->setEnabled(false);
     m_name->setEnabled(false);

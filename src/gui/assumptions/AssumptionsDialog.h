@@ -22,8 +22,16 @@ class AssumptionsDialog final : public QDialog
     Q_OBJECT
 
 public:
+    struct WindowHooks
+    {
+        // Asked before computing: the new data resets the scenario, so its unsaved changes may
+        // want saving first, or the computation put off.
+        std::function<bool()> maySetAsideScenario;
+        std::function<void()> showHelp;
+    };
+
     AssumptionsDialog(const AssumptionSet &current, const QByteArray &shippedText, const AssumptionStore &store,
-                      Dialogs &dialogs, std::function<void()> showHelp, QWidget *parent = nullptr);
+                      Dialogs &dialogs, WindowHooks hooks, QWidget *parent = nullptr);
 
 Q_SIGNALS:
     // A new set is in use: its data file waits to be loaded.
@@ -41,6 +49,7 @@ private:
     void reject() override;
 
     Dialogs &m_dialogs;
+    std::function<bool()> m_maySetAsideScenario;
     QByteArray m_shippedText;
     AssumptionComputation m_computation;
     QLineEdit *m_name;

@@ -158,13 +158,14 @@ void MainWindow::createMenus()
     compare->setObjectName(QStringLiteral("mnuToolsCompareScenarios"));
     connect(compare, &QAction::triggered, this, &MainWindow::showComparison);
     // A new assumption set brings its own data: the lists are refilled and the scenario reset.
-    new AssumptionCommands(
-        m_dialogs, *tools, *statusBar(),
-        [this](std::shared_ptr<ResultsTable> table) {
-            setTable(std::move(table));
-            init();
-        },
-        [this] { m_contextHelp->topicButton(HelpContexts::ClinicAssumptionsTopic); }, this);
+    new AssumptionCommands(m_dialogs, *tools, *statusBar(),
+                           {[this] { return m_scenarioCommands->maySetAside(); },
+                            [this](std::shared_ptr<ResultsTable> table) {
+                                setTable(std::move(table));
+                                init();
+                            },
+                            [this] { m_contextHelp->topicButton(HelpContexts::ClinicAssumptionsTopic); }},
+                           this);
 
     // The Help menu stands at the right end of the menu bar.
     auto *rightBar = new QMenuBar(menuBar());
