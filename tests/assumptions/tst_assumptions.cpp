@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -129,6 +130,7 @@ void TestAssumptions::cancelledOrFailedComputationKeepsTheDataInUse()
     QCOMPARE(m_store->inUse()->name, m_countyFair.name);
     QCOMPARE(QDir(m_store->folder()).entryList(QDir::Files, QDir::Name | QDir::IgnoreCase),
              (QStringList{QStringLiteral("clinic-parameters.ini"), QStringLiteral("Rostrel.csv")}));
+    QVERIFY(!QFileInfo::exists(m_store->stagingFolder()));
 }
 
 void TestAssumptions::restoringTheShippedSetGoesBack()

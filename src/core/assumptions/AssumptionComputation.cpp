@@ -3,6 +3,7 @@
 #include "DataFileOutput.h"
 #include "DataSetWriter.h"
 #include "ParameterFile.h"
+#include "program/RuntimeFiles.h"
 
 #include <QDir>
 #include <QThread>
@@ -44,15 +45,18 @@ void AssumptionComputation::start(const AssumptionSet &set)
     // The worker owns m_result and m_problem until its thread has finished.
     m_thread.reset(QThread::create([this] {
         try {
-            if (!QDir().mkpath(m_store.folder()))
-                throw std::runtime_error(QDir::toNativeSeparators(m_store.folder()).toStdString() + " cannot be made");
+            const QString staging = m_store.stagingFolder();
+            // Whatever an earlier run left there was never adopted.
+            QDir(staging).removeRecursively();
+            if (!QDir().mkpath(staging))
+                throw std::runtime_error(QDir::toNativeSeparators(staging).toStdString() + " cannot be made");
             const rostrel::model::ParameterSet parameters =
                 rostrel::model::parseParameters(m_set.parameterText.toStdString(), m_set.name.toStdString());
             rostrel::model::GenerationControl control;
             control.cancel = &m_cancel;
             // Emitted on the worker thread, delivered queued on the starter's.
             control.progress = [this](std::int64_t done, std::int64_t total) { Q_EMIT progressed(done, total); };
-            rostrel::model::writeDataFile(parameters, m_store.dataFilePath().toStdString(),
+            rostrel::model::writeDataFile(parameters, QDir(staging).filePath(RuntimeFiles::dataFileName()).toStdString(),
                                           rostrel::model::threadsOfThisMachine(), control);
             m_result = Result::Computed;
         } catch (const rostrel::model::GenerationCancelled &) {
@@ -74,5 +78,7 @@ void AssumptionComputation::finish()
         if (!m_problem.isEmpty())
             m_result = Result::Failed;
     }
+    // A set not adopted leaves nothing behind; an adopted one took the folder's place.
+    QDir(m_store.stagingFolder()).removeRecursively();
     Q_EMIT finished(m_result, m_problem);
 }

@@ -29,6 +29,11 @@ QString AssumptionStore::parameterFilePath() const
     return QDir(m_folder).filePath(RuntimeFiles::parameterFileName());
 }
 
+QString AssumptionStore::stagingFolder() const
+{
+    return m_folder + QStringLiteral(".new");
+}
+
 std::optional<AssumptionSet> AssumptionStore::inUse() const
 {
     QFile parameters(parameterFilePath());
@@ -44,7 +49,23 @@ QString AssumptionStore::dataFolder(const QString &shippedFolder) const
 
 QString AssumptionStore::adopt(const AssumptionSet &set) const
 {
-    return FileOutput::replace(parameterFilePath(), set.toIniFile());
+    // Whole folders change places, so that the data in use is never read with the parameters
+    // of another set: the explanations and the report's header take them from beside it.
+    const QString staging = stagingFolder();
+    const QString parameters = QDir(staging).filePath(RuntimeFiles::parameterFileName());
+    if (const QString reason = FileOutput::replace(parameters, set.toIniFile()); !reason.isEmpty())
+        return QStringLiteral("%1 cannot be written: %2").arg(QDir::toNativeSeparators(parameters), reason);
+    const QString previous = m_folder + QStringLiteral(".old");
+    QDir(previous).removeRecursively();
+    QDir root;
+    if (QFileInfo::exists(m_folder) && !root.rename(m_folder, previous))
+        return QStringLiteral("%1 cannot be replaced").arg(QDir::toNativeSeparators(m_folder));
+    if (!root.rename(staging, m_folder)) {
+        root.rename(previous, m_folder);
+        return QStringLiteral("%1 cannot be replaced").arg(QDir::toNativeSeparators(m_folder));
+    }
+    QDir(previous).removeRecursively();
+    return {};
 }
 
 QString AssumptionStore::restoreShipped() const
