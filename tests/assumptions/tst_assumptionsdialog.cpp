@@ -205,10 +205,14 @@ void TestAssumptionsDialog::cancelKeepsTheDataInUse()
 
 void TestAssumptionsDialog::restoringTheShippedSetLoadsItsData()
 {
+    auto *restore = m_fixture->find<QAction>(QStringLiteral("mnuToolsRestoreShippedAssumptions"));
+    QVERIFY(!restore->isEnabled());
     computeCountyFair();
     QCOMPARE(statusText(), QStringLiteral("Assumptions: ") + kCountyFair);
+    QVERIFY(restore->isEnabled());
 
-    m_fixture->find<QAction>(QStringLiteral("mnuToolsRestoreShippedAssumptions"))->trigger();
+    restore->trigger();
+    QVERIFY(!restore->isEnabled());
     QVERIFY2(m_fixture->dialogs().messages.isEmpty(), qPrintable(m_fixture->dialogs().messages.value(0).text));
     QVERIFY(!AssumptionStore::ofThisUser().inUse());
     QCOMPARE(statusText(), QStringLiteral("Assumptions: shipped"));

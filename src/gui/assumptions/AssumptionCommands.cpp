@@ -47,19 +47,25 @@ AssumptionCommands::AssumptionCommands(Dialogs &dialogs, QMenu &tools, QStatusBa
     QAction *edit = tools.addAction(QStringLiteral("Clinic &Assumptions..."));
     edit->setObjectName(QStringLiteral("mnuToolsClinicAssumptions"));
     connect(edit, &QAction::triggered, this, &AssumptionCommands::openEditor);
-    QAction *restore = tools.addAction(QStringLiteral("&Restore Shipped Assumptions"));
-    restore->setObjectName(QStringLiteral("mnuToolsRestoreShippedAssumptions"));
-    connect(restore, &QAction::triggered, this, &AssumptionCommands::restoreShipped);
+    m_restoreShipped = tools.addAction(QStringLiteral("&Restore Shipped Assumptions"));
+    m_restoreShipped->setObjectName(QStringLiteral("mnuToolsRestoreShippedAssumptions"));
+    connect(m_restoreShipped, &QAction::triggered, this, &AssumptionCommands::restoreShipped);
 
     m_inUse->setObjectName(QStringLiteral("sbAssumptions"));
-    m_inUse->setText(inUseText());
     statusBar.addPermanentWidget(m_inUse);
+    showSetInUse();
 }
 
 QString AssumptionCommands::inUseText() const
 {
     const std::optional<AssumptionSet> set = m_store.inUse();
     return QStringLiteral("Assumptions: ") + (set ? set->name : QStringLiteral("shipped"));
+}
+
+void AssumptionCommands::showSetInUse()
+{
+    m_inUse->setText(inUseText());
+    m_restoreShipped->setEnabled(m_store.inUse().has_value());
 }
 
 QString AssumptionCommands::shippedFolder() const
@@ -107,7 +113,7 @@ void AssumptionCommands::restoreShipped()
 
 void AssumptionCommands::reload()
 {
-    m_inUse->setText(inUseText());
+    showSetInUse();
     SplashWindow splash;
     splash.show();
     splash.repaint();

@@ -8,6 +8,7 @@
 #include <memory>
 
 class Dialogs;
+class QAction;
 class QLabel;
 class QMenu;
 class QStatusBar;
@@ -42,6 +43,8 @@ private:
     void restoreShipped();
     // Loads the data file of the set in use; the window keeps its table when it cannot be read.
     void reload();
+    // The status bar's name of the set in use, and Restore only where there is one to leave.
+    void showSetInUse();
     QString shippedFolder() const;
 
     Dialogs &m_dialogs;
@@ -49,4 +52,5 @@ private:
     WindowHooks m_hooks;
     QWidget *m_window;
     QLabel *m_inUse;
+    QAction *m_restoreShipped = nullptr;
 };
