@@ -7,7 +7,6 @@
 #include "ComparisonOutput.h"
 #include "dialogs/Dialogs.h"
 #include "report/WaitCursor.h"
-#include "scenario/ScenarioKey.h"
 #include "table/DataFileError.h"
 #include "table/ResultsTable.h"
 
@@ -120,8 +119,7 @@ void CompareScenariosDialog::addScenario(const QString &title, const ScenarioInp
         return;
     std::optional<ScenarioRecord> record;
     try {
-        if (const std::optional<ScenarioKey> key = ScenarioKey::fromInputs(inputs))
-            record = m_table->getResultsFor(*key);
+        record = m_table->getResultsFor(inputs);
     } catch (const DataFileError &error) {
         tellFailure(error.message());
         return;

@@ -8,7 +8,6 @@
 #include "ResultTableModel.h"
 #include "resulttables/ResultTables.h"
 #include "ResultTableView.h"
-#include "scenario/ScenarioKey.h"
 #include "charts/SensitivityPanel.h"
 #include "table/DataFileError.h"
 #include "table/ResultsTable.h"
@@ -60,8 +59,7 @@ bool ResultsPage::showResults(const ResultsTable &table, const ScenarioInputs &i
     std::optional<ScenarioRecord> record;
     QString failure;
     try {
-        if (const std::optional<ScenarioKey> key = ScenarioKey::fromInputs(inputs))
-            record = table.getResultsFor(*key);
+        record = table.getResultsFor(inputs);
         if (!record)
             failure = QStringLiteral("Unable to find corresponding results in the table!");
     } catch (const DataFileError &error) {

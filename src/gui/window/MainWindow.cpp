@@ -18,7 +18,6 @@
 #include "reportcontent/ReportContent.h"
 #include "results/ResultsPage.h"
 #include "scenario/Scenario.h"
-#include "scenario/ScenarioKey.h"
 #include "table/ResultsTable.h"
 #include "widgets/Colours.h"
 #include "widgets/PageBuilder.h"
@@ -414,10 +413,7 @@ ModelParameters MainWindow::modelParameters() const
 
 std::optional<ScenarioRecord> MainWindow::currentRecord() const
 {
-    const std::optional<ScenarioKey> key = ScenarioKey::fromInputs(m_scenario->inputs());
-    if (m_table && key)
-        return m_table->getResultsFor(*key);
-    return std::nullopt;
+    return m_table ? m_table->getResultsFor(m_scenario->inputs()) : std::nullopt;
 }
 
 void MainWindow::selectFirstTabs()
