@@ -6,7 +6,6 @@
 #include "dialogs/Dialogs.h"
 #include "program/RuntimeFiles.h"
 #include "table/ResultsTable.h"
-#include "widgets/ProgressBarIndicator.h"
 #include "widgets/SplashWindow.h"
 
 #include <QAction>
@@ -115,11 +114,8 @@ void AssumptionCommands::reload()
 {
     showSetInUse();
     SplashWindow splash;
-    splash.show();
-    splash.repaint();
-    ProgressBarIndicator progress(splash.pb());
     const TableLoadResult loaded =
-        ResultsTable::load(QDir(m_store.dataFolder(shippedFolder())).filePath(RuntimeFiles::dataFileName()), &progress);
+        splash.loadTable(QDir(m_store.dataFolder(shippedFolder())).filePath(RuntimeFiles::dataFileName()));
     splash.close();
     if (!loaded) {
         m_dialogs.showMessage({loaded.error().description, kTitle, Dialogs::Icon::Critical, Dialogs::Buttons::Ok});

@@ -3,7 +3,6 @@
 #include "dialogs/Dialogs.h"
 #include "program/RuntimeFiles.h"
 #include "table/ResultsTable.h"
-#include "widgets/ProgressBarIndicator.h"
 #include "widgets/SplashWindow.h"
 #include "window/MainWindow.h"
 
@@ -31,12 +30,7 @@ std::unique_ptr<MainWindow> openMainWindow(Dialogs &dialogs, QSettings &settings
 {
     try {
         SplashWindow splash;
-        splash.show();
-        splash.repaint();
-
-        ProgressBarIndicator progress(splash.pb());
-        const TableLoadResult loaded =
-            ResultsTable::load(QDir(dataFolder).filePath(RuntimeFiles::dataFileName()), &progress);
+        const TableLoadResult loaded = splash.loadTable(QDir(dataFolder).filePath(RuntimeFiles::dataFileName()));
         if (!loaded) {
             tellWhyThereIsNoTable(dialogs, loaded.error());
             return nullptr;

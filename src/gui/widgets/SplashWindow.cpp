@@ -1,6 +1,8 @@
 #include "SplashWindow.h"
 
+#include "ProgressBarIndicator.h"
 #include "Twips.h"
+#include "table/ResultsTable.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -52,4 +54,12 @@ SplashWindow::SplashWindow(QWidget *parent)
 
     if (const QScreen *screen = this->screen())
         move(screen->availableGeometry().center() - rect().center());
+}
+
+TableLoadResult SplashWindow::loadTable(const QString &path)
+{
+    show();
+    repaint();
+    ProgressBarIndicator progress(*m_pb);
+    return ResultsTable::load(path, &progress);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "table/TableLoadResult.h"
+
 #include <QWidget>
 
 class QProgressBar;
@@ -14,6 +16,10 @@ public:
     explicit SplashWindow(QWidget *parent = nullptr);
 
     QProgressBar &pb() const { return *m_pb; }
+
+    // Shows the window and reads the data file at path with its bar moving; the window stays
+    // up for whoever waits on the table next.
+    TableLoadResult loadTable(const QString &path);
 
 private:
     QProgressBar *m_pb;
