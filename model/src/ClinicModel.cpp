@@ -13,11 +13,6 @@ namespace {
 constexpr double kMinutesPerDay = 24.0 * 60.0;
 constexpr double kCapacityUnitsPerFamily = 1000.0;
 
-// Every key number is at most 223, so no station ever has more servers than three staff lists
-// of 223 together, plus the one added for the impact figures, or more family seats than 223.
-constexpr int kMostServers = 3 * 223 + 1;
-constexpr int kMostFamilySeats = 223;
-
 // No station is planned for more than a billion families a day; the cap keeps the people count
 // below within 64 bits for any visit share.
 constexpr Capacity kMostCapacity = 1'000'000'000'000;
@@ -59,33 +54,8 @@ int staffEligible(StaffMask eligible, const StaffCounts &available)
 
 ClinicModel::ClinicModel(const ClinicParameters &parameters)
     : m_parameters(parameters)
-    , m_planner(parameters.planning)
+    , m_arrivalLimits(parameters.planning)
 {
-    // The queue of each station apart from its visit share, which does not change what one
-    // station can take, only how many arriving families that stands for.
-    Scenario everyStation;
-    everyStation.supported.fill(true);
-    const StationDemands demands = stationDemands(parameters, everyStation);
-    for (Station station : kAllStations) {
-        StationQueue queue = demands[indexOf(station)].queue;
-        const bool isRoom = queue.roomFamilySeats.has_value();
-        std::vector<double> &arrivals = m_arrivalsByServers[indexOf(station)];
-        const int mostServers = isRoom ? kMostFamilySeats : kMostServers;
-        arrivals.reserve(mostServers + 1);
-        for (int servers = 0; servers <= mostServers; ++servers) {
-            if (isRoom)
-                queue.roomFamilySeats = servers;
-            arrivals.push_back(m_planner.highestArrivalsPerMinute(queue, isRoom ? queue.servers(1) : servers));
-        }
-    }
-}
-
-double ClinicModel::highestArrivalsPerMinute(Station station, const StationQueue &queue, int servers) const
-{
-    const std::vector<double> &arrivals = m_arrivalsByServers[indexOf(station)];
-    if (servers < static_cast<int>(arrivals.size()))
-        return arrivals[servers];
-    return m_planner.highestArrivalsPerMinute(queue, servers);
 }
 
 StaffingNeeds ClinicModel::staffingNeedsOf(const StationDemands &demands, const StaffCounts &available) const
@@ -99,11 +69,11 @@ StaffingNeeds ClinicModel::staffingNeedsOf(const StationDemands &demands, const 
             continue;
         // One host runs the room; at a counter, the staff who may work there and one newcomer.
         const int mostStaff = demand.queue.roomFamilySeats ? 1 : staffEligible(demand.eligible, available) + 1;
+        const ArrivalLimits::List arrivals =
+            m_arrivalLimits.upTo(station, demand.queue, demand.queue.servers(mostStaff));
         need.capacityByStaff.reserve(mostStaff + 1);
-        for (int staff = 0; staff <= mostStaff; ++staff) {
-            const double arrivals = highestArrivalsPerMinute(station, demand.queue, demand.queue.servers(staff));
-            need.capacityByStaff.push_back(capacityFrom(arrivals, demand.visitShare));
-        }
+        for (int staff = 0; staff <= mostStaff; ++staff)
+            need.capacityByStaff.push_back(capacityFrom((*arrivals)[demand.queue.servers(staff)], demand.visitShare));
     }
     return needs;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ArrivalLimits.h"
 #include "ClinicParameters.h"
 #include "Scenario.h"
 #include "ScenarioResult.h"
@@ -7,8 +8,6 @@
 #include "StationDemands.h"
 #include "StationQueue.h"
 
-#include <array>
-#include <vector>
 
 namespace rostrel::model {
 
@@ -24,13 +23,9 @@ public:
 
 private:
     StaffingNeeds staffingNeedsOf(const StationDemands &demands, const StaffCounts &available) const;
-    double highestArrivalsPerMinute(Station station, const StationQueue &queue, int servers) const;
 
     ClinicParameters m_parameters;
-    QueuePlanner m_planner;
-    // What each station can take by number of servers, worked out once: the bisection behind
-    // each figure is the costly part of a row.
-    std::array<std::vector<double>, kStationCount> m_arrivalsByServers;
+    ArrivalLimits m_arrivalLimits;
 };
 
 } // namespace rostrel::model

@@ -34,6 +34,29 @@ double minutes(Thousandths value)
     return static_cast<double>(value) / 1000.0;
 }
 
+// The counters a family may pass after the room, in the order it passes them.
+constexpr std::array<Station, 6> kAfterTheRoom = {Station::FormHelp,   Station::Screener, Station::Evaluator,
+                                                  Station::Vaccinator, Station::Witness,  Station::ExitReview};
+
+// Each counter's share of families who come to it straight from a room session: those who
+// skipped every counter before it. Families choose each counter on their own, so the shares
+// multiply.
+void setSessionReleases(StationDemands &demands, std::int64_t treatedHere)
+{
+    const StationDemand &room = demands[indexOf(Station::Orientation)];
+    if (!room.isVisited() || treatedHere <= 0)
+        return;
+    const double sessionMinutes = room.queue.serviceMinutes;
+    double skippedAllBefore = 1.0;
+    for (Station station : kAfterTheRoom) {
+        StationDemand &demand = demands[indexOf(station)];
+        if (!demand.isVisited())
+            continue;
+        demand.queue.sessionRelease = {skippedAllBefore, sessionMinutes};
+        skippedAllBefore *= 1.0 - static_cast<double>(demand.visitShare) / static_cast<double>(treatedHere * 100);
+    }
+}
+
 } // namespace
 
 StationDemands stationDemands(const ClinicParameters &parameters, const Scenario &scenario)
@@ -56,6 +79,7 @@ StationDemands stationDemands(const ClinicParameters &parameters, const Scenario
             queue.serviceVariation = minutes(parameters.planning.serviceTimeVariation);
         }
     }
+    setSessionReleases(demands, scenario.treatedHerePercent());
     return demands;
 }
 

@@ -9,9 +9,17 @@ namespace {
 // Enough halvings to pin the highest load down to the last bit of a double.
 constexpr int kBisectionSteps = 64;
 
-double queueWait(const StationQueue &queue, int servers, double occupancy)
+double arrivalsAt(const StationQueue &queue, int servers, double occupancy)
 {
-    return meanQueueWait(servers, occupancy * servers, queue.serviceMinutes, queue.serviceVariation);
+    return occupancy * servers / queue.serviceMinutes;
+}
+
+// The wait in the queue itself, after any wait for the room's next session.
+double queueWait(const StationQueue &queue, int servers, double arrivalsPerMinute)
+{
+    const double offeredLoad = arrivalsPerMinute * queue.serviceMinutes;
+    return meanQueueWait(servers, offeredLoad, queue.serviceMinutes, queue.serviceVariation)
+           + sessionReleaseWait(queue.sessionRelease, servers, arrivalsPerMinute, queue.serviceMinutes);
 }
 
 } // namespace
@@ -34,25 +42,26 @@ double QueuePlanner::highestArrivalsPerMinute(const StationQueue &queue, int ser
     const double waitBudget = m_waitingTarget - queue.startWaitMinutes;
     if (servers < 1 || waitBudget <= 0.0)
         return 0.0;
-    // The wait grows with the load, so the highest load within the budget is found by halving.
+    const auto withinTarget = [&](double occupancy) {
+        return queueWait(queue, servers, arrivalsAt(queue, servers, occupancy)) <= waitBudget;
+    };
+    // The wait grows with the load, so the highest load within the target is found by halving.
     double occupancy = m_busiestShare;
-    if (queueWait(queue, servers, occupancy) > waitBudget) {
+    if (!withinTarget(occupancy)) {
         double low = 0.0;
         double high = occupancy;
         for (int step = 0; step < kBisectionSteps; ++step) {
             const double middle = (low + high) / 2.0;
-            (queueWait(queue, servers, middle) <= waitBudget ? low : high) = middle;
+            (withinTarget(middle) ? low : high) = middle;
         }
         occupancy = low;
     }
-    return occupancy * servers / queue.serviceMinutes;
+    return arrivalsAt(queue, servers, occupancy);
 }
 
 double QueuePlanner::averageMinutes(const StationQueue &queue, int servers, double arrivalsPerMinute)
 {
-    const double offeredLoad = arrivalsPerMinute * queue.serviceMinutes;
-    return queue.startWaitMinutes + meanQueueWait(servers, offeredLoad, queue.serviceMinutes, queue.serviceVariation)
-           + queue.serviceMinutes;
+    return queue.startWaitMinutes + queueWait(queue, servers, arrivalsPerMinute) + queue.serviceMinutes;
 }
 
 double QueuePlanner::utilisationPercent(const StationQueue &queue, int servers, double arrivalsPerMinute)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ClinicParameters.h"
+#include "SessionRelease.h"
 
 #include <optional>
 
@@ -15,6 +16,7 @@ struct StationQueue
     double serviceVariation = 0.0; // standard deviation of the service time over its mean
     double startWaitMinutes = 0.0;
     std::optional<int> roomFamilySeats;
+    SessionRelease sessionRelease; // how the room's sessions feed a counter after it
 
     // Servers in the queueing sense: family seats in the room (a second host adds none), staff
     // at a counter.

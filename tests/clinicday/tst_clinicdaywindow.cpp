@@ -8,6 +8,7 @@
 #include "table/ResultsTable.h"
 
 #include <QFile>
+#include <QLocale>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -93,7 +94,13 @@ void TestClinicDayWindow::runsTheDayAndWritesItOut()
     QCOMPARE(m_dialogs.messages.size(), 0);
     QFile written(csv);
     QVERIFY(written.open(QIODevice::ReadOnly));
-    QVERIFY(written.readAll().contains(headline().section(QLatin1Char(' '), 2, 2).remove(QLatin1Char(',')).toUtf8()));
+    // The file keeps the mean to a tenth; the window shows it rounded.
+    const QByteArray contents = written.readAll();
+    const qsizetype row = contents.indexOf("People vaccinated,");
+    QVERIFY(row >= 0);
+    const double mean = contents.mid(row).split('\n').first().split(',').at(1).toDouble();
+    QCOMPARE(QLocale(QLocale::English, QLocale::UnitedStates).toString(qRound64(mean)),
+             headline().section(QLatin1Char(' '), 2, 2));
     QVERIFY(QFile(pdf).size() > 0);
 }
 

@@ -12,19 +12,9 @@ namespace {
 
 // Long enough for a confidence half-width of a few percent at a lone post at the target.
 constexpr std::int64_t kFamiliesPerRow = 200'000;
-// Every seventh row of the small clinic's 144: a step prime to the counts of every input, so
-// that all kinds of row come up, in a few seconds.
+// Every seventh row of the 324 spread over the shipped ranges: a step prime to the counts of
+// every input, so that all kinds of row come up, in a few seconds.
 constexpr std::size_t kRowStep = 7;
-
-// Where the room runs, it releases a whole session of families at once, and the stations after
-// it see bunches the model's random arrivals leave out: there only the stations before it are
-// held to the band, and people treated, which the stations after it limit, is not.
-bool modelHolds(const Scenario &scenario, Station station)
-{
-    if (!scenario.isSupported(Station::Orientation))
-        return true;
-    return station == Station::Triage || station == Station::Orientation || station == Station::Referral;
-}
 
 QString describe(const Scenario &scenario, const StationComparison &pair)
 {
@@ -54,7 +44,8 @@ private Q_SLOTS:
 
 void TestClinicDayValidation::simulationAgreesWithTheModel()
 {
-    const ParameterSet parameters = ModelFixture::smallClinic();
+    const ParameterSet parameters =
+        readParameterFile(ModelFixture::testFilePath("validation-clinics.ini").toStdString());
     const ClinicModel model(parameters.clinic);
     std::vector<Scenario> scenarios;
     for (std::size_t row = 0; row < scenarioCount(parameters.dataSet); row += kRowStep)
@@ -63,21 +54,23 @@ void TestClinicDayValidation::simulationAgreesWithTheModel()
         compareRowsWithModel(model, parameters.clinic, scenarios, kFamiliesPerRow, 2024, true, 2);
 
     BandCount waits;
-    BandCount waitsAfterRoom;
+    BandCount waitsWithRoom;
     BandCount utilisation;
     BandCount peopleTreated;
+    BandCount keepsRuleBelow;
     QStringList outside;
     for (std::size_t row = 0; row < scenarios.size(); ++row) {
         QVERIFY(!comparisons[row].stations.empty());
         for (const StationComparison &pair : comparisons[row].stations) {
-            const bool held = modelHolds(scenarios[row], pair.station);
-            (held ? waits : waitsAfterRoom).add(pair.waitWithinBand());
+            waits.add(pair.waitWithinBand());
+            if (scenarios[row].isSupported(Station::Orientation))
+                waitsWithRoom.add(pair.waitWithinBand());
             utilisation.add(pair.utilisationWithinBand());
-            if (held && !pair.waitWithinBand())
+            if (!pair.waitWithinBand())
                 outside << describe(scenarios[row], pair);
         }
-        if (!scenarios[row].isSupported(Station::Orientation))
-            peopleTreated.add(comparisons[row].peopleTreatedWithinBand());
+        peopleTreated.add(comparisons[row].peopleTreatedWithinBand());
+        keepsRuleBelow.add(comparisons[row].keepsRuleBelowPlannedRate);
     }
     const QString figures = QStringLiteral("waits %1 of %2 within the band; outside: %3")
                                 .arg(waits.within)
@@ -85,11 +78,19 @@ void TestClinicDayValidation::simulationAgreesWithTheModel()
                                 .arg(outside.join(QStringLiteral("; ")));
     QVERIFY(waits.total > 100);
     QVERIFY2(waits.share() >= 0.95, qPrintable(figures));
+    // The room's sessions reach the stations after it in bunches, which the waiting formula
+    // carries through. Where one person serves the bunch it errs on the long side by a minute
+    // or two (the wait for random arrivals and the bunch's own overlap a little), so the rows
+    // with the room are held to a looser band of their own, which a formula without the
+    // bunches falls far below.
+    QVERIFY(waitsWithRoom.total > 100);
+    QVERIFY2(waitsWithRoom.share() >= 0.90, qPrintable(figures));
     QVERIFY2(utilisation.share() >= 0.95, qPrintable(QString::number(utilisation.share())));
-    QVERIFY2(peopleTreated.share() >= 0.95, qPrintable(QString::number(peopleTreated.share())));
-    // The stations after the room are where the model falls short: the simulation must find
-    // their waits longer, not scattered about the model's.
-    QVERIFY2(waitsAfterRoom.share() < 0.95, qPrintable(QString::number(waitsAfterRoom.share())));
+    // A planner must never be promised more than the clinic can do: a little below the planned
+    // rate the simulated clinic keeps the rule. Where the model errs on the long side above, the
+    // clinic could take a few percent more, which leaves the row outside the band but safe.
+    QVERIFY2(keepsRuleBelow.share() >= 0.95, qPrintable(QString::number(keepsRuleBelow.share())));
+    QVERIFY2(peopleTreated.share() >= 0.85, qPrintable(QString::number(peopleTreated.share())));
 }
 
 QTEST_APPLESS_MAIN(TestClinicDayValidation)

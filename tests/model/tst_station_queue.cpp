@@ -18,6 +18,14 @@ StationQueue counter(double serviceMinutes)
     return {serviceMinutes, 0.7, 0.0, std::nullopt};
 }
 
+// A counter that `directShare` of its families reach straight from 15-minute room sessions.
+StationQueue afterTheRoom(double serviceMinutes, double directShare)
+{
+    StationQueue queue = counter(serviceMinutes);
+    queue.sessionRelease = {directShare, 15.0};
+    return queue;
+}
+
 StationQueue room(double sessionMinutes, int familySeats)
 {
     return {sessionMinutes, 0.0, sessionMinutes / 2.0, familySeats};
@@ -35,6 +43,8 @@ private Q_SLOTS:
     void highestArrivalsMeetTheRule_data();
     void highestArrivalsMeetTheRule();
     void moreStaffTakeMoreFamilies();
+    void sessionBatchesLengthenTheWait();
+    void loneServerBehindWholeBatches();
     void unreachableTargetTakesNobody();
 };
 
@@ -76,14 +86,58 @@ void TestStationQueue::highestArrivalsMeetTheRule()
 
 void TestStationQueue::moreStaffTakeMoreFamilies()
 {
+    // The placement gives the bottleneck one more person for as long as that helps, so it
+    // relies on this wherever the station stands after the room.
     const QueuePlanner planner(shippedRule());
-    for (double service : {1.0, 2.5, 8.0, 30.0}) {
-        double previous = 0.0;
-        for (int staff = 1; staff <= 60; ++staff) {
-            const double arrivals = planner.highestArrivalsPerMinute(counter(service), staff);
-            QVERIFY2(arrivals > previous, qPrintable(QStringLiteral("%1 minutes, %2 staff").arg(service).arg(staff)));
-            previous = arrivals;
+    for (double directShare : {0.0, 0.4, 1.0}) {
+        for (double service : {1.0, 2.5, 8.0, 30.0}) {
+            double previous = 0.0;
+            for (int staff = 1; staff <= 60; ++staff) {
+                const double arrivals = planner.highestArrivalsPerMinute(afterTheRoom(service, directShare), staff);
+                QVERIFY2(arrivals > previous, qPrintable(QStringLiteral("%1 minutes, %2 staff, %3 direct")
+                                                             .arg(service)
+                                                             .arg(staff)
+                                                             .arg(directShare)));
+                previous = arrivals;
+            }
         }
+    }
+}
+
+void TestStationQueue::sessionBatchesLengthenTheWait()
+{
+    const QueuePlanner planner(shippedRule());
+    for (int staff : {1, 2, 8, 40}) {
+        double previousArrivals = planner.highestArrivalsPerMinute(counter(4.0), staff);
+        double previousWait = 0.0;
+        for (double directShare : {0.3, 0.6, 1.0}) {
+            const StationQueue queue = afterTheRoom(4.0, directShare);
+            const QString context = QStringLiteral("%1 staff, %2 direct").arg(staff).arg(directShare);
+            // More families in the bunches: a longer wait at the same pace, and never more
+            // families within the rule (where the ceiling limits, as many).
+            const double wait = QueuePlanner::averageMinutes(queue, staff, 0.15 * staff);
+            QVERIFY2(wait > previousWait, qPrintable(context));
+            const double arrivals = planner.highestArrivalsPerMinute(queue, staff);
+            QVERIFY2(arrivals <= previousArrivals, qPrintable(context));
+            // What the planner takes still keeps the rule.
+            QVERIFY2(QueuePlanner::averageMinutes(queue, staff, arrivals) - 4.0 <= 10.0 + 1e-9, qPrintable(context));
+            previousWait = wait;
+            previousArrivals = arrivals;
+        }
+    }
+}
+
+void TestStationQueue::loneServerBehindWholeBatches()
+{
+    // One server and every family in Poisson bunches of mean n: a family waits for the
+    // bunch-mates ahead of it, E[B(B - 1)] / (2 E[B]) = n / 2 services, on top of the wait for
+    // random arrivals at the same pace.
+    const double service = 2.0;
+    for (double arrivals : {0.05, 0.2, 0.4}) {
+        const double bunch = arrivals * 15.0;
+        const double added = QueuePlanner::averageMinutes(afterTheRoom(service, 1.0), 1, arrivals)
+                             - QueuePlanner::averageMinutes(counter(service), 1, arrivals);
+        QVERIFY2(qAbs(added - bunch / 2.0 * service) < 1e-6, qPrintable(QString::number(added)));
     }
 }
 
