@@ -18,8 +18,10 @@ double arrivalsAt(const StationQueue &queue, int servers, double occupancy)
 double queueWait(const StationQueue &queue, int servers, double arrivalsPerMinute)
 {
     const double offeredLoad = arrivalsPerMinute * queue.serviceMinutes;
-    return meanQueueWait(servers, offeredLoad, queue.serviceMinutes, queue.serviceVariation)
-           + sessionReleaseWait(queue.sessionRelease, servers, arrivalsPerMinute, queue.serviceMinutes);
+    const double randomArrivalsWait =
+        meanQueueWait(servers, offeredLoad, queue.serviceMinutes, queue.serviceVariation);
+    return waitAfterTheRoom(queue.sessionRelease, servers, arrivalsPerMinute, queue.serviceMinutes,
+                            queue.serviceVariation, randomArrivalsWait);
 }
 
 } // namespace

@@ -79,18 +79,15 @@ void TestClinicDayValidation::simulationAgreesWithTheModel()
     QVERIFY(waits.total > 100);
     QVERIFY2(waits.share() >= 0.95, qPrintable(figures));
     // The room's sessions reach the stations after it in bunches, which the waiting formula
-    // carries through. Where one person serves the bunch it errs on the long side by a minute
-    // or two (the wait for random arrivals and the bunch's own overlap a little), so the rows
-    // with the room are held to a looser band of their own, which a formula without the
-    // bunches falls far below.
+    // carries through; the rows with the room are held to the band on their own, so that the
+    // rows without it cannot hide a formula that leaves the bunches out.
     QVERIFY(waitsWithRoom.total > 100);
-    QVERIFY2(waitsWithRoom.share() >= 0.90, qPrintable(figures));
+    QVERIFY2(waitsWithRoom.share() >= 0.95, qPrintable(figures));
     QVERIFY2(utilisation.share() >= 0.95, qPrintable(QString::number(utilisation.share())));
     // A planner must never be promised more than the clinic can do: a little below the planned
-    // rate the simulated clinic keeps the rule. Where the model errs on the long side above, the
-    // clinic could take a few percent more, which leaves the row outside the band but safe.
+    // rate the simulated clinic keeps the rule.
     QVERIFY2(keepsRuleBelow.share() >= 0.95, qPrintable(QString::number(keepsRuleBelow.share())));
-    QVERIFY2(peopleTreated.share() >= 0.85, qPrintable(QString::number(peopleTreated.share())));
+    QVERIFY2(peopleTreated.share() >= 0.95, qPrintable(QString::number(peopleTreated.share())));
 }
 
 QTEST_APPLESS_MAIN(TestClinicDayValidation)

@@ -99,16 +99,15 @@ void TestClinicModel::handCheckedFields_data()
     using enum Station;
 
     // One of each where needed, 9 staff. The lone vaccinator limits the clinic: 2.5 minutes a
-    // family with service times varying by 0.7, so by Pollaczek-Khinchine random arrivals wait
-    // rho / (1 - rho) x 2.5 x (1 + 0.49) / 2. 0.7 x 0.9 x 0.9 = 56.7% of its families come
-    // straight from the room, in Poisson bunches of 0.567 x 15 x the rate, and wait for those
-    // ahead of them: half a bunch of services. With the others meeting what is left of the
-    // bunch, the wait reaches the 10-minute target at rho = 0.8022 (7.56 + 1.93 + 0.51 minutes,
-    // worked out separately). That is 0.3209 families a minute at the vaccinator, of the 93%
-    // who stay: 0.3209 x 1440 x 2.5 = 1155 people in 24 hours. Triage (1 minute) then runs at
-    // 0.345.
+    // family with service times varying by 0.7. 0.7 x 0.9 x 0.9 = 56.7% of its families come
+    // straight from the room, in Poisson bunches of 0.567 x 15 x the rate: a bunch finds the
+    // Pollaczek-Khinchine wait scaled down for its regular arrival (6.44 of 9.86 minutes) and
+    // then waits for half a bunch of services (3.58), 10.02 minutes; the others meet the
+    // server's mean work, 9.98. The wait reaches the 10-minute target at rho = 0.8412 (worked
+    // out separately): 0.3365 families a minute at the vaccinator, of the 93% who stay,
+    // 0.3365 x 1440 x 2.5 = 1211 people in 24 hours. Triage (1 minute) then runs at 0.362.
     const Scenario smallest = ModelFixture::smallestScenario();
-    QTest::newRow("smallest: people") << smallest << kPeopleTreated << QByteArray("1155");
+    QTest::newRow("smallest: people") << smallest << kPeopleTreated << QByteArray("1211");
     QTest::newRow("smallest: staff used") << smallest << kStaffUsed << QByteArray("9");
     QTest::newRow("smallest: physician at triage") << smallest << placed(P, Triage) << QByteArray("na");
     QTest::newRow("smallest: nurse at triage") << smallest << placed(N, Triage) << QByteArray("1");
@@ -118,36 +117,36 @@ void TestClinicModel::handCheckedFields_data()
     QTest::newRow("smallest: no physician vaccinates") << smallest << placed(P, Vaccinator) << QByteArray("0");
     QTest::newRow("smallest: other staff at exit") << smallest << placed(O, ExitReview) << QByteArray("1");
     QTest::newRow("smallest: no nurse at exit") << smallest << placed(N, ExitReview) << QByteArray("0");
-    QTest::newRow("smallest: vaccinator busy") << smallest << utilisation(N, Vaccinator) << QByteArray("80.2");
+    QTest::newRow("smallest: vaccinator busy") << smallest << utilisation(N, Vaccinator) << QByteArray("84.1");
     QTest::newRow("smallest: nobody to be busy") << smallest << utilisation(P, Vaccinator) << QByteArray("na");
-    QTest::newRow("smallest: triage busy") << smallest << utilisation(N, Triage) << QByteArray("34.5");
-    QTest::newRow("smallest: room filled") << smallest << utilisation(O, Orientation) << QByteArray("8.0");
-    QTest::newRow("smallest: exit busy") << smallest << utilisation(O, ExitReview) << QByteArray("64.2");
+    QTest::newRow("smallest: triage busy") << smallest << utilisation(N, Triage) << QByteArray("36.2");
+    QTest::newRow("smallest: room filled") << smallest << utilisation(O, Orientation) << QByteArray("8.4");
+    QTest::newRow("smallest: exit busy") << smallest << utilisation(O, ExitReview) << QByteArray("67.3");
     QTest::newRow("smallest: minutes vaccinating") << smallest << minutes(Vaccinator) << QByteArray("12.5");
     QTest::newRow("smallest: minutes in triage") << smallest << minutes(Triage) << QByteArray("1.4");
     // Half a session's wait for the next start, then the 15-minute session; 60 family seats
     // for 5 families on average leave no one waiting for a seat.
     QTest::newRow("smallest: minutes in orientation") << smallest << minutes(Orientation) << QByteArray("22.5");
     // A second vaccinator moves the limit to exit review, whose single post reaches the 85%
-    // ceiling first: 0.85 / 2 minutes x 1440 x 2.5 = 1530 people, 375 more. A nurse added at
+    // ceiling first: 0.85 / 2 minutes x 1440 x 2.5 = 1530 people, 319 more. A nurse added at
     // triage gains as much, because the triage nurse then vaccinates.
-    QTest::newRow("smallest: add nurse vaccinator") << smallest << adding(N, Vaccinator) << QByteArray("375");
-    QTest::newRow("smallest: add physician vaccinator") << smallest << adding(P, Vaccinator) << QByteArray("375");
-    QTest::newRow("smallest: add nurse at triage") << smallest << adding(N, Triage) << QByteArray("375");
+    QTest::newRow("smallest: add nurse vaccinator") << smallest << adding(N, Vaccinator) << QByteArray("319");
+    QTest::newRow("smallest: add physician vaccinator") << smallest << adding(P, Vaccinator) << QByteArray("319");
+    QTest::newRow("smallest: add nurse at triage") << smallest << adding(N, Triage) << QByteArray("319");
     QTest::newRow("smallest: add witness") << smallest << adding(O, Witness) << QByteArray("0");
     QTest::newRow("smallest: add physician at triage") << smallest << adding(P, Triage) << QByteArray("na");
     // Nobody is spare, and every station needs its one person.
-    QTest::newRow("smallest: remove vaccinator") << smallest << removing(N, Vaccinator) << QByteArray("-1155");
+    QTest::newRow("smallest: remove vaccinator") << smallest << removing(N, Vaccinator) << QByteArray("-1211");
     QTest::newRow("smallest: remove absent physician") << smallest << removing(P, Vaccinator) << QByteArray("na");
-    QTest::newRow("smallest: remove referral") << smallest << removing(O, Referral) << QByteArray("-1155");
+    QTest::newRow("smallest: remove referral") << smallest << removing(O, Referral) << QByteArray("-1211");
 
     // A sixth other staff member is spare: whoever of them leaves, the spare steps in.
     const Scenario spareOther = withStaff({1, 3, 6}, 150);
-    QTest::newRow("spare other: people") << spareOther << kPeopleTreated << QByteArray("1155");
+    QTest::newRow("spare other: people") << spareOther << kPeopleTreated << QByteArray("1211");
     QTest::newRow("spare other: staff used") << spareOther << kStaffUsed << QByteArray("9");
     QTest::newRow("spare other: remove room host") << spareOther << removing(O, Orientation) << QByteArray("0");
     QTest::newRow("spare other: remove exit review") << spareOther << removing(O, ExitReview) << QByteArray("0");
-    QTest::newRow("spare other: remove vaccinator") << spareOther << removing(N, Vaccinator) << QByteArray("-1155");
+    QTest::newRow("spare other: remove vaccinator") << spareOther << removing(N, Vaccinator) << QByteArray("-1211");
 
     // Stations set to No show na throughout and free their staff. Without the room the
     // vaccinator's families arrive at random, and it reaches the target at rho = 0.8430:
@@ -174,7 +173,7 @@ void TestClinicModel::handCheckedFields_data()
     QTest::newRow("no physician: staff used") << noPhysician << kStaffUsed << QByteArray("0");
     QTest::newRow("no physician: none placed") << noPhysician << placed(N, Triage) << QByteArray("0");
     QTest::newRow("no physician: not busy") << noPhysician << utilisation(N, Triage) << QByteArray("na");
-    QTest::newRow("no physician: adding opens it") << noPhysician << adding(P, Evaluator) << QByteArray("1155");
+    QTest::newRow("no physician: adding opens it") << noPhysician << adding(P, Evaluator) << QByteArray("1211");
     QTest::newRow("no physician: a nurse does not") << noPhysician << adding(N, Vaccinator) << QByteArray("0");
     QTest::newRow("no physician: nobody to remove") << noPhysician << removing(N, Triage) << QByteArray("na");
     QTest::newRow("no physician: no time") << noPhysician << minutes(Vaccinator) << QByteArray("na");

@@ -15,7 +15,7 @@ PlanningRule shippedRule()
 
 StationQueue counter(double serviceMinutes)
 {
-    return {serviceMinutes, 0.7, 0.0, std::nullopt};
+    return {serviceMinutes, 0.7, 0.0, std::nullopt, {}};
 }
 
 // A counter that `directShare` of its families reach straight from 15-minute room sessions.
@@ -28,7 +28,7 @@ StationQueue afterTheRoom(double serviceMinutes, double directShare)
 
 StationQueue room(double sessionMinutes, int familySeats)
 {
-    return {sessionMinutes, 0.0, sessionMinutes / 2.0, familySeats};
+    return {sessionMinutes, 0.0, sessionMinutes / 2.0, familySeats, {}};
 }
 
 } // namespace
@@ -106,8 +106,10 @@ void TestStationQueue::moreStaffTakeMoreFamilies()
 
 void TestStationQueue::sessionBatchesLengthenTheWait()
 {
+    // Several servers only: at a lone server the bunches come at fixed times, and the work
+    // they bring is no more bunched than random arrivals' (see loneServerBehindWholeBatches).
     const QueuePlanner planner(shippedRule());
-    for (int staff : {1, 2, 8, 40}) {
+    for (int staff : {2, 8, 40}) {
         double previousArrivals = planner.highestArrivalsPerMinute(counter(4.0), staff);
         double previousWait = 0.0;
         for (double directShare : {0.3, 0.6, 1.0}) {
@@ -129,15 +131,14 @@ void TestStationQueue::sessionBatchesLengthenTheWait()
 
 void TestStationQueue::loneServerBehindWholeBatches()
 {
-    // One server and every family in Poisson bunches of mean n: a family waits for the
-    // bunch-mates ahead of it, E[B(B - 1)] / (2 E[B]) = n / 2 services, on top of the wait for
-    // random arrivals at the same pace.
+    // One server and every family in Poisson bunches of mean n: when the interval's work is
+    // small beside the interval, nothing is left from the bunch before, and a family waits for
+    // its bunch-mates ahead alone, E[B(B - 1)] / (2 E[B]) = n / 2 services.
     const double service = 2.0;
-    for (double arrivals : {0.05, 0.2, 0.4}) {
+    for (double arrivals : {0.005, 0.01, 0.02}) {
         const double bunch = arrivals * 15.0;
-        const double added = QueuePlanner::averageMinutes(afterTheRoom(service, 1.0), 1, arrivals)
-                             - QueuePlanner::averageMinutes(counter(service), 1, arrivals);
-        QVERIFY2(qAbs(added - bunch / 2.0 * service) < 1e-6, qPrintable(QString::number(added)));
+        const double wait = QueuePlanner::averageMinutes(afterTheRoom(service, 1.0), 1, arrivals) - service;
+        QVERIFY2(qAbs(wait / (bunch / 2.0 * service) - 1.0) < 0.01, qPrintable(QString::number(wait)));
     }
 }
 
