@@ -19,6 +19,7 @@
 #include <QLegend>
 #include <QLegendMarker>
 #include <QLineSeries>
+#include <QPointer>
 #include <QPushButton>
 #include <QScatterSeries>
 #include <QSvgRenderer>
@@ -85,7 +86,7 @@ private Q_SLOTS:
     void init();
     void cleanup() { m_fixture.reset(); }
 
-    void chartsWaitForTheirTab();
+    void chartsWaitForTheirTabAndForAChange();
     void linesFollowTheDataFileAndTheScenario();
     void barsAreRedWhereTheUtilisationGridIs();
     void changedDataFileEmptiesTheCharts();
@@ -139,16 +140,44 @@ QString TestSensitivityTab::currentMarks() const
     return QStringLiteral("no marks");
 }
 
-void TestSensitivityTab::chartsWaitForTheirTab()
+void TestSensitivityTab::chartsWaitForTheirTabAndForAChange()
 {
+    auto *pages = m_fixture->find<TabStrip>(QStringLiteral("Tabs"));
+    auto *resultTabs = m_fixture->find<TabStrip>(QStringLiteral("ReportTabs"));
+    pages->select(MainWindow::ResultsPageIndex);
+    // See Results opens on its first table: nothing is looked up for the charts yet.
+    QCOMPARE(currentMarks(), QStringLiteral("no marks"));
+    resultTabs->select(SensitivityTab);
+    QCOMPARE(currentMarks(), QStringLiteral("3:3000 10:3000 5:3000"));
+
+    // Drawing the charts again would put new series in the place of these.
+    const QPointer<QAbstractSeries> drawn = chart("chtPeopleTreated").series().constFirst();
+    pages->select(0);
     showSensitivity();
+    QVERIFY2(drawn, "the charts were worked out again for the same scenario");
+
+    // Another data set, opening on the same scenario: its figures, once the tab is opened.
+    const TableLoadResult other = ResultsTable::load(DataFileWriter::write(
+        m_fixture->folder(), QStringLiteral("Other.csv"),
+        DataFileWriter::crlf({staffed(3, 10, 5, "3300").line(), staffed(2, 10, 5, "2200").line()})));
+    QVERIFY(other);
+    pages->select(0);
+    m_fixture->window().setTable(other.table());
+    m_fixture->window().init();
+    pages->select(MainWindow::ResultsPageIndex);
+    QCOMPARE(currentMarks(), QStringLiteral("3:3000 10:3000 5:3000"));
+    resultTabs->select(SensitivityTab);
+    QCOMPARE(currentMarks(), QStringLiteral("3:3300 10:3300 5:3300"));
+    QCOMPARE(runsOf(QStringLiteral("Physicians")), QStringList{"2:2200 3:3300"});
+
+    // Another scenario of the same data set.
+    pages->select(0);
     auto *physicians = m_fixture->find<QComboBox>(QStringLiteral("cboResources_0"));
     physicians->setCurrentIndex(physicians->findText(QStringLiteral("2")));
-    // See Results opens on its first table: the charts still show the scenario drawn before.
-    m_fixture->find<TabStrip>(QStringLiteral("Tabs"))->select(MainWindow::ResultsPageIndex);
-    QCOMPARE(currentMarks(), QStringLiteral("3:3000 10:3000 5:3000"));
-    m_fixture->find<TabStrip>(QStringLiteral("ReportTabs"))->select(SensitivityTab);
-    QCOMPARE(currentMarks(), QStringLiteral("2:2000 10:2000 5:2000"));
+    pages->select(MainWindow::ResultsPageIndex);
+    QCOMPARE(currentMarks(), QStringLiteral("3:3300 10:3300 5:3300"));
+    resultTabs->select(SensitivityTab);
+    QCOMPARE(currentMarks(), QStringLiteral("2:2200 10:2200 5:2200"));
 }
 
 void TestSensitivityTab::linesFollowTheDataFileAndTheScenario()

@@ -79,12 +79,21 @@ SensitivityPanel::SensitivityPanel(Dialogs &dialogs, QWidget *parent)
     layout->addLayout(buttons);
 }
 
-void SensitivityPanel::showScenario(std::shared_ptr<const ResultsTable> table, const ScenarioInputs &inputs)
+void SensitivityPanel::showScenario(const std::shared_ptr<const ResultsTable> &table, const ScenarioInputs &inputs)
 {
-    m_pendingTable = std::move(table);
+    if (m_drawnTable.lock() == table && m_drawnInputs == inputs) {
+        m_pendingTable.reset();
+        return;
+    }
+    m_pendingTable = table;
     m_pendingInputs = inputs;
     if (isVisible())
         drawPendingScenario();
+}
+
+void SensitivityPanel::dataFileChanged()
+{
+    m_drawnTable.reset();
 }
 
 void SensitivityPanel::showEvent(QShowEvent *event)
@@ -102,8 +111,11 @@ void SensitivityPanel::drawPendingScenario()
     try {
         sensitivity = Sensitivity::of(*table, m_pendingInputs);
         m_failure->clear();
+        m_drawnTable = table;
+        m_drawnInputs = m_pendingInputs;
     } catch (const DataFileError &error) {
         m_failure->setText(error.message());
+        m_drawnTable.reset();
     }
     m_failure->setVisible(!m_failure->text().isEmpty());
     PeopleTreatedChart::fill(*m_peopleTreated->chart(), sensitivity.staff);

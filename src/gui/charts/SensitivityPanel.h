@@ -21,11 +21,15 @@ class SensitivityPanel final : public QWidget
 public:
     SensitivityPanel(Dialogs &dialogs, QWidget *parent);
 
-    // Looks the scenario and its neighbours up in the table afresh, when the panel is next on
-    // the screen: the lookups and both charts are wasted on a visit that never opens the tab.
+    // Looks the scenario and its neighbours up in the table afresh when the panel is next on
+    // the screen, unless the charts already show this scenario of this table: the lookups and
+    // both charts are wasted on a visit that never opens the tab, or that changed nothing.
     // A row that cannot be read back leaves the charts empty and says why on the panel: the
     // results page has already told the user in a message.
-    void showScenario(std::shared_ptr<const ResultsTable> table, const ScenarioInputs &inputs);
+    void showScenario(const std::shared_ptr<const ResultsTable> &table, const ScenarioInputs &inputs);
+    // The table could not read its file back as it indexed it: the rows drawn may have
+    // changed too, so the next showScenario looks them up again whatever it shows.
+    void dataFileChanged();
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -39,6 +43,10 @@ private:
     // The scenario to draw once the panel is shown; no table once it is drawn.
     std::shared_ptr<const ResultsTable> m_pendingTable;
     ScenarioInputs m_pendingInputs;
+    // What the charts show, drawn without a failure; weak, so that a data set no longer in
+    // use is not kept open for the charts' sake.
+    std::weak_ptr<const ResultsTable> m_drawnTable;
+    ScenarioInputs m_drawnInputs;
     QWidget *m_charts = nullptr;
     QChartView *m_peopleTreated = nullptr;
     QChartView *m_utilisation = nullptr;

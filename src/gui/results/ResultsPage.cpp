@@ -64,6 +64,7 @@ bool ResultsPage::showResults(const std::shared_ptr<const ResultsTable> &table, 
             failure = QStringLiteral("Unable to find corresponding results in the table!");
     } catch (const DataFileError &error) {
         failure = error.message();
+        m_sensitivity->dataFileChanged();
     }
 
     clearAll();
@@ -75,8 +76,9 @@ bool ResultsPage::showResults(const std::shared_ptr<const ResultsTable> &table, 
         // Another scenario's record must never be shown as if it belonged to this one.
         m_dialogs.showMessage({failure, QString(), Dialogs::Icon::None, Dialogs::Buttons::Ok});
     }
-    // The page opens on its first tab, so the charts wait until theirs is opened. The
-    // neighbours of a scenario the data file lacks are still worth seeing.
+    // The page opens on its first tab, so the charts wait until theirs is opened, and are
+    // worked out again only for another scenario or data set. The neighbours of a scenario the
+    // data file lacks are still worth seeing.
     selectTab(0);
     m_sensitivity->showScenario(table, inputs);
     return record.has_value();

@@ -21,7 +21,8 @@ struct ScenarioRecord;
 
 // The "See Results" page: three figures and six result tables behind the result tabs, and
 // the Sensitivity charts after them, rebuilt from the data file's rows for the current
-// scenario at every showing; the charts only once their tab is opened.
+// scenario at every showing; the charts only when their tab is opened after the scenario or
+// the data set changed.
 class ResultsPage final : public QObject
 {
     Q_OBJECT
