@@ -2,6 +2,7 @@
 #include "clinicday/ClinicDayFile.h"
 #include "clinicday/ClinicDayWindow.h"
 #include "NamedChild.h"
+#include "OffscreenScreens.h"
 #include "ScriptedDialogs.h"
 #include "session/PlanningSession.h"
 #include "SmallClinicFolder.h"
@@ -13,10 +14,21 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSettings>
 #include <QTableWidget>
 #include <QTest>
 
 #include <memory>
+
+namespace {
+
+// The screen the window is made for, and to its right a small one as on an old projector.
+const QRect DeskScreen(0, 0, 1280, 1024);
+const QRect SmallScreen(1280, 0, 800, 600);
+
+} // namespace
 
 class TestClinicDayWindow : public QObject
 {
@@ -30,6 +42,9 @@ private Q_SLOTS:
     void cancelStopsTheRun();
     void newAssumptionsClearTheFigures();
     void opensASavedDay();
+    void opensOverItsOpenerShowingEverything();
+    void fitsASmallScreen();
+    void opensWhereItWasClosed();
 
 private:
     template <typename T>
@@ -41,10 +56,14 @@ private:
     void run() const { QTest::mouseClick(child<QPushButton>(QStringLiteral("cmdRunDay")), Qt::LeftButton); }
     QString headline() const { return child<QLabel>(QStringLiteral("lblPeopleVaccinated"))->text(); }
     void useTableAgain();
+    void openWindow();
 
     SmallClinicFolder m_folder;
     ScriptedDialogs m_dialogs;
+    std::unique_ptr<QSettings> m_settings;
     std::unique_ptr<PlanningSession> m_session;
+    // Stands for the main window the tool is opened from.
+    std::unique_ptr<QWidget> m_opener;
     std::unique_ptr<ClinicDayWindow> m_window;
 };
 
@@ -58,19 +77,31 @@ void TestClinicDayWindow::useTableAgain()
 void TestClinicDayWindow::init()
 {
     m_dialogs = ScriptedDialogs();
+    m_settings = std::make_unique<QSettings>(m_folder.path(QStringLiteral("settings.ini")), QSettings::IniFormat);
+    m_settings->clear();
     m_session = std::make_unique<PlanningSession>();
     useTableAgain();
+    m_opener = std::make_unique<QWidget>();
+    m_opener->setGeometry(40, 50, 1200, 940);
+    m_opener->show();
+    openWindow();
+}
+
+void TestClinicDayWindow::openWindow()
+{
     m_window = std::make_unique<ClinicDayWindow>(
-        *m_session, m_dialogs,
+        *m_session, m_dialogs, *m_settings,
         [this] { return ClinicDayWindow::ScenarioShown{m_folder.scenarioFile(), SmallClinicFolder::smallestScenario()}; },
-        [] {});
+        [] {}, m_opener.get());
     m_window->show();
 }
 
 void TestClinicDayWindow::cleanup()
 {
     m_window.reset();
+    m_opener.reset();
     m_session.reset();
+    m_settings.reset();
 }
 
 void TestClinicDayWindow::runsTheDayAndWritesItOut()
@@ -172,5 +203,53 @@ void TestClinicDayWindow::opensASavedDay()
     QVERIFY(*reading.inputs == saturday);
 }
 
-QTEST_MAIN(TestClinicDayWindow)
+void TestClinicDayWindow::opensOverItsOpenerShowingEverything()
+{
+    QCOMPARE(m_window->frameGeometry().center(), m_opener->frameGeometry().center());
+    QVERIFY(DeskScreen.contains(m_window->frameGeometry()));
+    type(QStringLiteral("txtReplications"), QStringLiteral("3"));
+    run();
+    QTRY_VERIFY(headline().startsWith(QStringLiteral("People vaccinated: ")));
+    // Every input, every station's row and both charts at once.
+    QCOMPARE(m_window->findChild<QScrollArea *>()->verticalScrollBar()->maximum(), 0);
+    auto *stations = child<QTableWidget>(QStringLiteral("grdClinicDayStations"));
+    QCOMPARE(stations->verticalScrollBar()->maximum(), 0);
+    QCOMPARE(stations->horizontalScrollBar()->maximum(), 0);
+    for (const QString &chart : {QStringLiteral("chtClinicDayQueues"), QStringLiteral("chtClinicDayOnSite")}) {
+        const auto *view = child<QWidget>(chart);
+        QVERIFY2(view->isVisible() && view->height() >= view->minimumHeight(), qPrintable(chart));
+    }
+}
+
+void TestClinicDayWindow::fitsASmallScreen()
+{
+    m_opener->setGeometry(SmallScreen.adjusted(100, 100, -100, -100));
+    openWindow();
+    QVERIFY(SmallScreen.contains(m_window->frameGeometry()));
+    QCOMPARE(m_window->frameGeometry().center(), SmallScreen.center());
+}
+
+void TestClinicDayWindow::opensWhereItWasClosed()
+{
+    const QRect placed(300, 200, 900, 760);
+    m_window->setGeometry(placed);
+    m_window->close();
+    openWindow();
+    QCOMPARE(m_window->geometry(), placed);
+
+    // Still open when the program ends, as the main window takes it along.
+    const QRect moved(20, 30, 1000, 800);
+    m_window->setGeometry(moved);
+    m_window.reset();
+    openWindow();
+    QCOMPARE(m_window->geometry(), moved);
+}
+
+int main(int argc, char *argv[])
+{
+    return OffscreenScreens::run({{"desk", DeskScreen}, {"small", SmallScreen}}, argc, argv, [](int count, char **arguments) {
+        TestClinicDayWindow test;
+        return QTest::qExec(&test, count, arguments);
+    });
+}
 #include "tst_clinicdaywindow.moc"

@@ -1,10 +1,9 @@
 #include "DataFileWriter.h"
 #include "MainWindowFixture.h"
+#include "OffscreenScreens.h"
 #include "widgets/TabStrip.h"
 #include "widgets/Twips.h"
 
-#include <QApplication>
-#include <QFile>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTest>
@@ -16,17 +15,6 @@ namespace {
 // A large primary screen, and to its right a small one as on an old projector.
 const QRect LargeScreen(0, 0, 1920, 1080);
 const QRect SmallScreen(1920, 0, 640, 480);
-
-QByteArray screensConfig()
-{
-    const auto screen = [](const char *name, const QRect &area) {
-        return QByteArray(R"({"name": ")") + name + R"(", "x": )" + QByteArray::number(area.x()) + R"(, "y": )"
-            + QByteArray::number(area.y()) + R"(, "width": )" + QByteArray::number(area.width()) + R"(, "height": )"
-            + QByteArray::number(area.height()) + R"(, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1})";
-    };
-    return R"({"windowFrameMargins": false, "screens": [)" + screen("large", LargeScreen) + ", "
-        + screen("small", SmallScreen) + "]}";
-}
 
 } // namespace
 
@@ -160,15 +148,10 @@ void TestPlacement::storedPlacementIsBroughtOntoItsScreen()
 
 int main(int argc, char *argv[])
 {
-    QTemporaryDir configDir;
-    QFile config(configDir.filePath(QStringLiteral("screens.json")));
-    if (!config.open(QIODevice::WriteOnly) || config.write(screensConfig()) < 0)
-        return 1;
-    config.close();
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(config.fileName()));
-    QApplication app(argc, argv);
-    TestPlacement test;
-    return QTest::qExec(&test, argc, argv);
+    return OffscreenScreens::run({{"large", LargeScreen}, {"small", SmallScreen}}, argc, argv, [](int count, char **arguments) {
+        TestPlacement test;
+        return QTest::qExec(&test, count, arguments);
+    });
 }
 
 #include "tst_placement.moc"

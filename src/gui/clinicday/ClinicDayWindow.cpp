@@ -13,12 +13,16 @@
 #include "session/PlanningSession.h"
 #include "table/DataFileError.h"
 #include "table/ResultsTable.h"
+#include "widgets/PlacementSettings.h"
+#include "widgets/WindowPlacement.h"
 
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -33,17 +37,23 @@ QPushButton *button(const QString &name, const QString &caption, QWidget *parent
     return created;
 }
 
+const QString PlacementName = QStringLiteral("ClinicDay");
+// Room for every input and the figures of a day without scrolling on a 1280 x 1024 screen,
+// with a task bar and the window's title bar.
+constexpr QSize DesignedSize(1240, 900);
+
 const Dialogs::FileChoice DayFileChoice{QStringLiteral("Clinic Day"), QStringLiteral("Clinic day (*.json)|*.json"),
                                         QStringLiteral("json")};
 
 } // namespace
 
-ClinicDayWindow::ClinicDayWindow(const PlanningSession &session, Dialogs &dialogs,
+ClinicDayWindow::ClinicDayWindow(const PlanningSession &session, Dialogs &dialogs, QSettings &settings,
                                  std::function<ScenarioShown()> scenario, std::function<void()> showHelp,
                                  QWidget *parent)
     : QWidget(parent, Qt::Window)
     , m_session(session)
     , m_dialogs(dialogs)
+    , m_settings(settings)
     , m_scenario(std::move(scenario))
 {
     setObjectName(QStringLiteral("ClinicDayWindow"));
@@ -117,9 +127,41 @@ ClinicDayWindow::ClinicDayWindow(const PlanningSession &session, Dialogs &dialog
     connect(&m_session, &PlanningSession::tableChanged, this, &ClinicDayWindow::assumptionsChanged);
     m_source->setText(sourceText());
     setRunning(false);
+    restorePlacement();
 }
 
-ClinicDayWindow::~ClinicDayWindow() = default;
+ClinicDayWindow::~ClinicDayWindow()
+{
+    // Still open when the program ends, the window is destroyed without being hidden first.
+    if (isVisible())
+        storePlacement();
+}
+
+void ClinicDayWindow::restorePlacement()
+{
+    // The first time, over the window it was opened from, on the screen that one stands on.
+    const QWidget *opener = parentWidget() ? parentWidget()->window() : nullptr;
+    const QScreen *primary = QGuiApplication::primaryScreen();
+    const QRect primaryArea = primary ? primary->availableGeometry() : QRect(QPoint(), DesignedSize);
+    const QPoint centre = opener ? opener->frameGeometry().center() : primaryArea.center();
+    const QScreen *screen = QGuiApplication::screenAt(centre);
+    const QRect area = screen ? screen->availableGeometry() : primaryArea;
+    const QRect placement = WindowPlacement::restored(PlacementSettings(m_settings, PlacementName).load(),
+                                                      WindowPlacement::centredOn(DesignedSize, centre, area));
+    move(placement.topLeft());
+    resize(placement.size());
+}
+
+void ClinicDayWindow::storePlacement()
+{
+    PlacementSettings(m_settings, PlacementName).store(frameGeometry());
+}
+
+void ClinicDayWindow::hideEvent(QHideEvent *event)
+{
+    storePlacement();
+    QWidget::hideEvent(event);
+}
 
 QString ClinicDayWindow::sourceText() const
 {

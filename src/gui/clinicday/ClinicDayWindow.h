@@ -17,6 +17,7 @@ class PlanningSession;
 class QLabel;
 class QProgressBar;
 class QPushButton;
+class QSettings;
 
 // Tools > Clinic Day: one day of the scenario on the main window simulated with the opening
 // hours, arrivals and observation area the planner sets, and what the day comes to. It stays
@@ -35,12 +36,17 @@ public:
     };
 
     // scenario gives the scenario on the main window when Run is pressed; showHelp opens the
-    // help topic of this tool.
-    ClinicDayWindow(const PlanningSession &session, Dialogs &dialogs, std::function<ScenarioShown()> scenario,
-                    std::function<void()> showHelp, QWidget *parent = nullptr);
+    // help topic of this tool. The window opens where it was last closed, kept in settings.
+    ClinicDayWindow(const PlanningSession &session, Dialogs &dialogs, QSettings &settings,
+                    std::function<ScenarioShown()> scenario, std::function<void()> showHelp, QWidget *parent = nullptr);
     ~ClinicDayWindow() override;
 
+protected:
+    void hideEvent(QHideEvent *event) override;
+
 private:
+    void restorePlacement();
+    void storePlacement();
     void run();
     void finished(ClinicDayRun::Outcome outcome);
     void assumptionsChanged();
@@ -55,6 +61,7 @@ private:
 
     const PlanningSession &m_session;
     Dialogs &m_dialogs;
+    QSettings &m_settings;
     std::function<ScenarioShown()> m_scenario;
     ClinicDayRun m_run;
     // What the running or last simulation was for; the result joins it when it comes.

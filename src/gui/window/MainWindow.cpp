@@ -478,7 +478,7 @@ void MainWindow::showClinicDay()
         return;
     if (!m_clinicDay) {
         m_clinicDay = new ClinicDayWindow(
-            m_session, m_dialogs,
+            m_session, m_dialogs, m_settings,
             [this] {
                 // A scenario changed since it was opened is no longer what its file holds.
                 const bool asInFile = !m_scenario->path().isEmpty() && !m_scenario->isModified();

@@ -3,11 +3,11 @@
 #include "MainWindow.h"
 
 #include "commands/ScenarioCommands.h"
-#include "PlacementSettings.h"
 #include "results/ResultsPage.h"
+#include "widgets/PlacementSettings.h"
 #include "widgets/TabStrip.h"
 #include "widgets/Twips.h"
-#include "WindowPlacement.h"
+#include "widgets/WindowPlacement.h"
 
 #include <QAction>
 #include <QApplication>
@@ -23,21 +23,10 @@
 
 void MainWindow::restorePlacement()
 {
-    // A placement stored on another desktop (a larger monitor, one since unplugged) is
-    // brought wholly onto the screen it overlaps most; one on no screen counts as none.
-    QList<QRect> screenAreas;
-    for (const QScreen *screen : QGuiApplication::screens())
-        screenAreas << screen->availableGeometry();
-    const std::optional<QRect> stored = PlacementSettings(m_settings).load();
-    const std::optional<QRect> storedArea = stored ? WindowPlacement::areaOf(*stored, screenAreas) : std::nullopt;
-    QRect placement;
-    if (storedArea) {
-        placement = WindowPlacement::fitInto(*stored, *storedArea);
-    } else {
-        const QScreen *primary = QGuiApplication::primaryScreen();
-        placement = WindowPlacement::centredIn(designedSize(),
-                                               primary ? primary->availableGeometry() : QRect(QPoint(), designedSize()));
-    }
+    const QScreen *primary = QGuiApplication::primaryScreen();
+    const QRect placement = WindowPlacement::restored(
+        PlacementSettings(m_settings).load(),
+        WindowPlacement::centredIn(designedSize(), primary ? primary->availableGeometry() : QRect(QPoint(), designedSize())));
     move(placement.topLeft());
     resize(placement.size());
 }

@@ -1,25 +1,32 @@
 #include "PlacementSettings.h"
 
-#include "widgets/Twips.h"
+#include "Twips.h"
 
 #include <QSettings>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
 
 namespace {
 
 constexpr auto Group = "Settings";
-const std::array<const char *, 4> Keys{"MainLeft", "MainTop", "MainWidth", "MainHeight"};
+const std::array<const char *, 4> Keys{"Left", "Top", "Width", "Height"};
 constexpr std::array<double, 4> Defaults{1000, 1000, 6500, 6500};
 constexpr double MaxTwips = 1e9;
 
 } // namespace
 
-PlacementSettings::PlacementSettings(QSettings &settings)
+PlacementSettings::PlacementSettings(QSettings &settings, QString window)
     : m_settings(settings)
+    , m_window(std::move(window))
 {
+}
+
+QString PlacementSettings::key(std::size_t index) const
+{
+    return m_window + QLatin1String(Keys[index]);
 }
 
 std::optional<QRect> PlacementSettings::load() const
@@ -29,8 +36,8 @@ std::optional<QRect> PlacementSettings::load() const
     bool allNumbers = true;
     bool anyStored = false;
     for (std::size_t i = 0; i < Keys.size(); ++i) {
-        anyStored = anyStored || m_settings.contains(QLatin1String(Keys[i]));
-        const QString text = m_settings.value(QLatin1String(Keys[i]), QString::number(Defaults[i])).toString();
+        anyStored = anyStored || m_settings.contains(key(i));
+        const QString text = m_settings.value(key(i), QString::number(Defaults[i])).toString();
         bool ok = false;
         const float value = text.trimmed().toFloat(&ok);
         allNumbers = allNumbers && ok && std::isfinite(value);
@@ -52,7 +59,7 @@ void PlacementSettings::store(const QRect &outerGeometry)
     m_settings.beginGroup(QLatin1String(Group));
     const std::array<int, 4> pixels{outerGeometry.x(), outerGeometry.y(), outerGeometry.width(), outerGeometry.height()};
     for (std::size_t i = 0; i < Keys.size(); ++i)
-        m_settings.setValue(QLatin1String(Keys[i]), QString::number(Twips::fromPixels(pixels[i])));
+        m_settings.setValue(key(i), QString::number(Twips::fromPixels(pixels[i])));
     m_settings.endGroup();
     m_settings.sync();
 }

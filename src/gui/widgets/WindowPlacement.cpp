@@ -1,5 +1,8 @@
 #include "WindowPlacement.h"
 
+#include <QGuiApplication>
+#include <QScreen>
+
 #include <algorithm>
 
 namespace WindowPlacement {
@@ -32,6 +35,27 @@ QRect centredIn(const QSize &size, const QRect &area)
     const QSize fitted = size.boundedTo(area.size());
     return {QPoint(area.left() + (area.width() - fitted.width()) / 2, area.top() + (area.height() - fitted.height()) / 2),
             fitted};
+}
+
+QRect centredOn(const QSize &size, QPoint centre, const QRect &area)
+{
+    QRect placement(QPoint(), size);
+    placement.moveCenter(centre);
+    return fitInto(placement, area);
+}
+
+QList<QRect> screenAreas()
+{
+    QList<QRect> areas;
+    for (const QScreen *screen : QGuiApplication::screens())
+        areas << screen->availableGeometry();
+    return areas;
+}
+
+QRect restored(const std::optional<QRect> &stored, const QRect &firstTime)
+{
+    const std::optional<QRect> storedArea = stored ? areaOf(*stored, screenAreas()) : std::nullopt;
+    return storedArea ? fitInto(*stored, *storedArea) : firstTime;
 }
 
 } // namespace WindowPlacement
