@@ -8,6 +8,8 @@
 #include "SmallClinicFolder.h"
 #include "table/ResultsTable.h"
 
+#include <QApplication>
+#include <QComboBox>
 #include <QFile>
 #include <QLocale>
 #include <QLabel>
@@ -23,6 +25,15 @@
 #include <memory>
 
 namespace {
+
+// The letter after the one "&" of a caption; none where there is no "&" or more than one.
+QChar mnemonicOf(const QString &caption)
+{
+    const qsizetype at = caption.indexOf(QLatin1Char('&'));
+    if (at < 0 || at + 1 >= caption.size() || caption.indexOf(QLatin1Char('&'), at + 1) >= 0)
+        return {};
+    return caption[at + 1].toLower();
+}
 
 // The screen the window is made for, and to its right a small one as on an old projector.
 const QRect DeskScreen(0, 0, 1280, 1024);
@@ -42,6 +53,7 @@ private Q_SLOTS:
     void cancelStopsTheRun();
     void newAssumptionsClearTheFigures();
     void opensASavedDay();
+    void everyInputIsReachedByItsCaption();
     void opensOverItsOpenerShowingEverything();
     void fitsASmallScreen();
     void opensWhereItWasClosed();
@@ -201,6 +213,43 @@ void TestClinicDayWindow::opensASavedDay()
     const ClinicDayFile::Reading reading = ClinicDayFile::read(again);
     QVERIFY2(reading.inputs, qPrintable(reading.problem));
     QVERIFY(*reading.inputs == saturday);
+}
+
+void TestClinicDayWindow::everyInputIsReachedByItsCaption()
+{
+    QList<QWidget *> inputs;
+    for (QWidget *input : m_window->findChildren<QWidget *>()) {
+        if (qobject_cast<QLineEdit *>(input) || qobject_cast<QComboBox *>(input))
+            inputs << input;
+    }
+    // The thirteen fields of the day and the arrival pattern at least.
+    QVERIFY(inputs.size() >= 14);
+    QMap<QChar, QString> mnemonics;
+    const auto claim = [&mnemonics](const QString &caption) {
+        const QChar mnemonic = mnemonicOf(caption);
+        QVERIFY2(!mnemonic.isNull(), qPrintable(caption));
+        QVERIFY2(!mnemonics.contains(mnemonic), qPrintable(caption + QStringLiteral(" and ") + mnemonics.value(mnemonic)));
+        mnemonics.insert(mnemonic, caption);
+    };
+    for (const QPushButton *button : m_window->findChildren<QPushButton *>()) {
+        if (button->text().contains(QLatin1Char('&')))
+            claim(button->text());
+    }
+    const QList<QLabel *> labels = m_window->findChildren<QLabel *>();
+    for (const QWidget *input : inputs) {
+        const auto caption = std::find_if(labels.begin(), labels.end(), [input](QLabel *label) { return label->buddy() == input; });
+        QVERIFY2(caption != labels.end(), qPrintable(input->objectName()));
+        claim((*caption)->text());
+        QCOMPARE(input->accessibleName(), QString((*caption)->text()).remove(QLatin1Char('&')));
+    }
+    // A caption with no input to go to would show its "&".
+    for (const QLabel *label : labels)
+        QVERIFY2(!label->text().contains(QLatin1Char('&')) || label->buddy(), qPrintable(label->text()));
+
+    m_window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    QTest::keyClick(m_window.get(), Qt::Key_N, Qt::AltModifier);
+    QCOMPARE(QApplication::focusWidget(), child<QLineEdit>(QStringLiteral("txtChairs")));
 }
 
 void TestClinicDayWindow::opensOverItsOpenerShowingEverything()

@@ -47,25 +47,25 @@ ClinicDayForm::ClinicDayForm(QWidget *parent)
     setObjectName(QStringLiteral("frmClinicDayInputs"));
     auto *layout = new QFormLayout(this);
     layout->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
-    addField(*layout, Opening, QStringLiteral("txtOpens"), QStringLiteral("Doors &open (HH:MM)"));
+    addField(*layout, Opening, QStringLiteral("txtOpens"), QStringLiteral("&Doors open (HH:MM)"));
     addField(*layout, Closing, QStringLiteral("txtCloses"), QStringLiteral("Doors &close (HH:MM)"));
     addField(*layout, FamiliesPerDay, QStringLiteral("txtFamilies"), QStringLiteral("&Families in the day"));
     m_pattern = new QComboBox(this);
     m_pattern->setObjectName(QStringLiteral("cboArrivals"));
     m_pattern->addItems(PatternNames);
-    layout->addRow(QStringLiteral("&Arrivals"), m_pattern);
+    addCaptioned(*layout, QStringLiteral("Arr&ivals"), m_pattern, m_pattern);
     connect(m_pattern, &QComboBox::currentIndexChanged, this, &ClinicDayForm::enablePatternFields);
-    addField(*layout, SurgePercent, QStringLiteral("txtSurgePercent"), QStringLiteral("Surge: % of the families"));
-    addField(*layout, SurgeHours, QStringLiteral("txtSurgeHours"), QStringLiteral("Surge: in the first hours"));
-    addField(*layout, AppointmentInterval, QStringLiteral("txtSlotMinutes"), QStringLiteral("A slot every (minutes)"));
-    addField(*layout, FamiliesPerAppointment, QStringLiteral("txtSlotFamilies"), QStringLiteral("Families a slot"));
-    addField(*layout, NoShow, QStringLiteral("txtNoShow"), QStringLiteral("Missed appointments (%)"));
-    addField(*layout, Punctuality, QStringLiteral("txtPunctuality"), QStringLiteral("Early or late by (minutes)"));
-    addField(*layout, HourlyProfile, QStringLiteral("txtHourlyProfile"), QStringLiteral("Share of each hour"))
+    addField(*layout, SurgePercent, QStringLiteral("txtSurgePercent"), QStringLiteral("Sur&ge: % of the families"));
+    addField(*layout, SurgeHours, QStringLiteral("txtSurgeHours"), QStringLiteral("Surge: in the first ho&urs"));
+    addField(*layout, AppointmentInterval, QStringLiteral("txtSlotMinutes"), QStringLiteral("A slo&t every (minutes)"));
+    addField(*layout, FamiliesPerAppointment, QStringLiteral("txtSlotFamilies"), QStringLiteral("Families boo&ked a slot"));
+    addField(*layout, NoShow, QStringLiteral("txtNoShow"), QStringLiteral("&Missed appointments (%)"));
+    addField(*layout, Punctuality, QStringLiteral("txtPunctuality"), QStringLiteral("Earl&y or late by (minutes)"));
+    addField(*layout, HourlyProfile, QStringLiteral("txtHourlyProfile"), QStringLiteral("Share of e&ach hour"))
         ->setPlaceholderText(QStringLiteral("one number an opening hour, e.g. 3, 2, 1, 1"));
-    addField(*layout, ObservationMinutes, QStringLiteral("txtObservationMinutes"), QStringLiteral("Observation (minutes)"));
-    addField(*layout, ObservationChairs, QStringLiteral("txtChairs"), QStringLiteral("Observation c&hairs"));
-    addField(*layout, Replications, QStringLiteral("txtReplications"), QStringLiteral("Days to simulate"));
+    addField(*layout, ObservationMinutes, QStringLiteral("txtObservationMinutes"), QStringLiteral("O&bservation (minutes)"));
+    addField(*layout, ObservationChairs, QStringLiteral("txtChairs"), QStringLiteral("Observatio&n chairs"));
+    addField(*layout, Replications, QStringLiteral("txtReplications"), QStringLiteral("Days to simu&late"));
     m_fields[Replications].edit->setToolTip(QStringLiteral("More days give a surer range and take longer."));
     setInputs(ClinicDayInputs());
 }
@@ -83,9 +83,20 @@ QLineEdit *ClinicDayForm::addField(QFormLayout &layout, DayPlanField field, cons
     message->hide();
     column->addWidget(edit);
     column->addWidget(message);
-    layout.addRow(caption, column);
+    addCaptioned(layout, caption, edit, column);
     m_fields[field] = {edit, message};
     return edit;
+}
+
+template <typename Holder>
+void ClinicDayForm::addCaptioned(QFormLayout &layout, const QString &caption, QWidget *input, Holder *field)
+{
+    // The caption is the input's buddy, so that its mnemonic takes the keyboard there, and
+    // the input is known by the caption to a screen reader.
+    auto *label = new QLabel(caption, this);
+    label->setBuddy(input);
+    input->setAccessibleName(QString(caption).remove(QLatin1Char('&')));
+    layout.addRow(label, field);
 }
 
 void ClinicDayForm::setInputs(const ClinicDayInputs &inputs)

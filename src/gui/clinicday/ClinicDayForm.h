@@ -41,6 +41,9 @@ private:
 
     QLineEdit *addField(QFormLayout &layout, rostrel::model::DayPlanField field, const QString &name,
                         const QString &caption);
+    // field is the input itself, or a layout holding it.
+    template <typename Holder>
+    void addCaptioned(QFormLayout &layout, const QString &caption, QWidget *input, Holder *field);
     void showAt(rostrel::model::DayPlanField field, const QString &message);
     void clearMessages();
     void enablePatternFields();

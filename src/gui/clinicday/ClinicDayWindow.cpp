@@ -102,7 +102,7 @@ ClinicDayWindow::ClinicDayWindow(const PlanningSession &session, Dialogs &dialog
     QPushButton *help = button(QStringLiteral("cmdClinicDayHelp"), QStringLiteral("&Help"), this);
     outputs->addWidget(help);
     outputs->addStretch();
-    m_outputs = {button(QStringLiteral("cmdExportCsv"), QStringLiteral("&Export CSV..."), this),
+    m_outputs = {button(QStringLiteral("cmdExportCsv"), QStringLiteral("E&xport CSV..."), this),
                  button(QStringLiteral("cmdPrint"), QStringLiteral("&Print..."), this),
                  button(QStringLiteral("cmdSavePdf"), QStringLiteral("&Save as PDF..."), this)};
     for (QPushButton *output : m_outputs) {
