@@ -64,6 +64,7 @@ enum class DayPlanField {
     ObservationMinutes,
     ObservationChairs,
     Replications,
+    Seed,
 };
 
 struct DayPlanProblem

@@ -53,6 +53,8 @@ private Q_SLOTS:
     void cancelStopsTheRun();
     void newAssumptionsClearTheFigures();
     void opensASavedDay();
+    void seedIsAWholeNumber_data();
+    void seedIsAWholeNumber();
     void everyInputIsReachedByItsCaption();
     void opensOverItsOpenerShowingEverything();
     void fitsASmallScreen();
@@ -197,12 +199,14 @@ void TestClinicDayWindow::opensASavedDay()
     saturday.plan.pattern = rostrel::model::ArrivalPattern::Appointments;
     saturday.plan.appointmentEveryMinutes = 5;
     saturday.plan.observationChairs = 12;
+    saturday.plan.seed = 20261213;
     const QString path = m_folder.path(QStringLiteral("saturday.json"));
     QCOMPARE(ClinicDayFile::write(path, saturday), QString());
     m_dialogs.nextOpenNames << path;
     QTest::mouseClick(child<QPushButton>(QStringLiteral("cmdOpenDay")), Qt::LeftButton);
     QCOMPARE(child<QLineEdit>(QStringLiteral("txtCloses"))->text(), QStringLiteral("13:30"));
     QCOMPARE(child<QLineEdit>(QStringLiteral("txtSlotMinutes"))->text(), QStringLiteral("5"));
+    QCOMPARE(child<QLineEdit>(QStringLiteral("txtSeed"))->text(), QStringLiteral("20261213"));
     QVERIFY(child<QLineEdit>(QStringLiteral("txtSlotMinutes"))->isEnabled());
     QVERIFY(!child<QLineEdit>(QStringLiteral("txtSurgePercent"))->isEnabled());
 
@@ -213,6 +217,42 @@ void TestClinicDayWindow::opensASavedDay()
     const ClinicDayFile::Reading reading = ClinicDayFile::read(again);
     QVERIFY2(reading.inputs, qPrintable(reading.problem));
     QVERIFY(*reading.inputs == saturday);
+}
+
+void TestClinicDayWindow::seedIsAWholeNumber_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("taken");
+    QTest::newRow("the largest") << QStringLiteral("18446744073709551615") << true;
+    QTest::newRow("spaces around") << QStringLiteral(" 42 ") << true;
+    QTest::newRow("zero") << QStringLiteral("0") << true;
+    QTest::newRow("letters") << QStringLiteral("12ab") << false;
+    QTest::newRow("negative") << QStringLiteral("-1") << false;
+    QTest::newRow("plus sign") << QStringLiteral("+7") << false;
+    QTest::newRow("decimal") << QStringLiteral("1.5") << false;
+    QTest::newRow("beyond 64 bits") << QStringLiteral("18446744073709551616") << false;
+    QTest::newRow("empty") << QString() << false;
+}
+
+void TestClinicDayWindow::seedIsAWholeNumber()
+{
+    QFETCH(QString, typed);
+    QFETCH(bool, taken);
+    type(QStringLiteral("txtSeed"), typed);
+    const QString path = m_folder.path(QStringLiteral("seeded.json"));
+    QFile::remove(path);
+    m_dialogs.nextSaveNames << path;
+    QTest::mouseClick(child<QPushButton>(QStringLiteral("cmdSaveDay")), Qt::LeftButton);
+    const QString message = child<QLabel>(QStringLiteral("txtSeedMessage"))->text();
+    if (!taken) {
+        QVERIFY2(message.startsWith(QStringLiteral("Write a whole number")), qPrintable(message));
+        QVERIFY(!QFile::exists(path));
+        return;
+    }
+    QCOMPARE(message, QString());
+    const ClinicDayFile::Reading reading = ClinicDayFile::read(path);
+    QVERIFY2(reading.inputs, qPrintable(reading.problem));
+    QCOMPARE(reading.inputs->plan.seed, typed.trimmed().toULongLong());
 }
 
 void TestClinicDayWindow::everyInputIsReachedByItsCaption()

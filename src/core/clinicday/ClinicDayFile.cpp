@@ -2,6 +2,7 @@
 
 #include "DayClock.h"
 #include "files/FileOutput.h"
+#include "SeedText.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -162,11 +163,10 @@ public:
     void seed(QLatin1StringView key, std::uint64_t &field)
     {
         if (const QJsonValue value = m_object.value(key); !value.isUndefined()) {
-            bool ok = false;
             const QString text = value.toString();
-            const qulonglong seed = text.toULongLong(&ok);
-            if (value.isString() && ok && !text.startsWith(QLatin1Char('+')) && text == text.trimmed())
-                field = seed;
+            const std::optional<std::uint64_t> seed = SeedText::read(text);
+            if (value.isString() && seed && text == text.trimmed())
+                field = *seed;
             else
                 fail(key, QStringLiteral("a whole number of 0 or more written as text, such as \"1\""));
         }

@@ -1,6 +1,7 @@
 #include "DayPlanOptions.h"
 
 #include "DayClock.h"
+#include "SeedText.h"
 
 #include <QStringList>
 
@@ -93,10 +94,8 @@ public:
     {
         if (text.isNull())
             return;
-        bool ok = false;
-        const qulonglong value = text.toULongLong(&ok);
-        if (ok && !text.startsWith(QLatin1Char('+')))
-            field = value;
+        if (const std::optional<std::uint64_t> read = SeedText::read(text))
+            field = *read;
         else
             fail(notA("seed", "a whole number of 0 or more", text));
     }
@@ -169,6 +168,9 @@ QString describe(const DayPlanProblem &problem)
         break;
     case DayPlanField::Replications:
         option = "replications";
+        break;
+    case DayPlanField::Seed:
+        option = "seed";
         break;
     }
     return QStringLiteral("--%1: %2").arg(QLatin1String(option), QString::fromStdString(problem.message));

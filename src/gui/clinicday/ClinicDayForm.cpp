@@ -1,6 +1,7 @@
 #include "ClinicDayForm.h"
 
 #include "clinicday/DayClock.h"
+#include "clinicday/SeedText.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -67,6 +68,8 @@ ClinicDayForm::ClinicDayForm(QWidget *parent)
     addField(*layout, ObservationChairs, QStringLiteral("txtChairs"), QStringLiteral("Observatio&n chairs"));
     addField(*layout, Replications, QStringLiteral("txtReplications"), QStringLiteral("Days to simu&late"));
     m_fields[Replications].edit->setToolTip(QStringLiteral("More days give a surer range and take longer."));
+    addField(*layout, Seed, QStringLiteral("txtSeed"), QStringLiteral("S&eed"))
+        ->setToolTip(QStringLiteral("The same seed runs the same days again; another gives other days."));
     setInputs(ClinicDayInputs());
 }
 
@@ -120,7 +123,7 @@ void ClinicDayForm::setInputs(const ClinicDayInputs &inputs)
     set(ObservationMinutes, QString::number(plan.observationMinutes));
     set(ObservationChairs, QString::number(plan.observationChairs));
     set(Replications, QString::number(plan.replications));
-    m_seed = plan.seed;
+    set(Seed, QString::number(plan.seed));
     clearMessages();
     enablePatternFields();
 }
@@ -177,7 +180,10 @@ std::optional<ClinicDayInputs> ClinicDayForm::inputs()
     whole(ObservationMinutes, plan.observationMinutes);
     whole(ObservationChairs, plan.observationChairs);
     whole(Replications, plan.replications);
-    plan.seed = m_seed;
+    if (const std::optional<std::uint64_t> seed = SeedText::read(m_fields[Seed].edit->text().trimmed()))
+        plan.seed = *seed;
+    else
+        refuse(Seed, QStringLiteral("Write a whole number of 0 or more, such as 1."));
     return complete ? std::optional(inputs) : std::nullopt;
 }
 

@@ -4,7 +4,6 @@
 
 #include <QWidget>
 
-#include <cstdint>
 #include <map>
 #include <optional>
 #include <vector>
@@ -50,6 +49,4 @@ private:
 
     QComboBox *m_pattern = nullptr;
     std::map<rostrel::model::DayPlanField, Field> m_fields;
-    // Kept from the day last set, so that a day read from a file runs the same again.
-    std::uint64_t m_seed = 1;
 };
