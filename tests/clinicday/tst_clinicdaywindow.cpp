@@ -3,6 +3,7 @@
 #include "clinicday/ClinicDayWindow.h"
 #include "NamedChild.h"
 #include "OffscreenScreens.h"
+#include "PdfText.h"
 #include "ScriptedDialogs.h"
 #include "session/PlanningSession.h"
 #include "SmallClinicFolder.h"
@@ -146,7 +147,11 @@ void TestClinicDayWindow::runsTheDayAndWritesItOut()
     const double mean = contents.mid(row).split('\n').first().split(',').at(1).toDouble();
     QCOMPARE(QLocale(QLocale::English, QLocale::UnitedStates).toString(qRound64(mean)),
              headline().section(QLatin1Char(' '), 2, 2));
-    QVERIFY(QFile(pdf).size() > 0);
+    // One page, the charts below the figures; pdftotext ends each page with a form feed.
+    const QString page = PdfText::of(pdf);
+    QCOMPARE(page.count(QLatin1Char('\f')), 1);
+    QVERIFY(page.indexOf(QStringLiteral("Door to door")) < page.indexOf(QStringLiteral("Families waiting at each station")));
+    QVERIFY(page.indexOf(QStringLiteral("Door to door")) >= 0 && page.contains(QStringLiteral("People on site")));
 }
 
 void TestClinicDayWindow::refusesAtTheField()

@@ -32,6 +32,7 @@ public:
     bool ended = false;
     QList<Text> texts;
     QList<QLineF> lines;
+    QList<QColor> lineColours; // of each of the lines
     QList<QRectF> boxes;
     QList<Picture> pictures;
 
@@ -69,7 +70,11 @@ protected:
     {
         texts.append({topLeft, text, fontBold(), fontName(), fontSize(), page, textColour()});
     }
-    void drawLine(QPointF from, QPointF to) override { lines.append(QLineF(from, to)); }
+    void drawLine(QPointF from, QPointF to) override
+    {
+        lines.append(QLineF(from, to));
+        lineColours.append(lineColour());
+    }
     void drawBox(QPointF corner, QPointF opposite) override { boxes.append(QRectF(corner, opposite)); }
     void drawPicture(const QString &resource, const QRectF &target) override { pictures.append({resource, target}); }
 };

@@ -1,76 +1,54 @@
 #include "ClinicDayCharts.h"
 
 #include "charts/ChartBasics.h"
-#include "clinicday/ClinicDayWords.h"
-#include "ClinicDayResult.h"
+#include "clinicday/ClinicDayCurves.h"
 
 #include <QChart>
 #include <QLineSeries>
 #include <QValueAxis>
 
-#include <algorithm>
+#include <array>
 
 namespace ClinicDayCharts {
 
 namespace {
 
-using namespace rostrel::model;
+// Told apart on white paper and by most readers with a colour deficiency; after the last,
+// the colours come round again.
+constexpr std::array<QRgb, 10> CurveColours{0x1f77b4, 0xff7f0e, 0x2ca02c, 0xd62728, 0x9467bd,
+                                            0x8c564b, 0xe377c2, 0x7f7f7f, 0xbcbd22, 0x17becf};
 
-QLineSeries *seriesOf(const QString &name, const ClinicDayResult &result, const std::vector<double> &values)
+QValueAxis *axis(const QString &title, double from, double to)
 {
-    auto *series = new QLineSeries;
-    series->setName(name);
-    for (std::size_t step = 0; step < values.size(); ++step)
-        series->append((result.firstStepMinute + double(step) * result.stepMinutes) / 60.0, values[step]);
-    return series;
-}
-
-// Hours of the clock along the bottom, from the opening to the last step; counts from 0 up.
-void plot(QChart &chart, const ClinicDayResult &result, const QList<QLineSeries *> &series, const QString &counted)
-{
-    auto *hours = new QValueAxis;
-    hours->setTitleText(QStringLiteral("Hour of the day"));
-    hours->setLabelFormat(QStringLiteral("%.0f"));
-    double last = result.firstStepMinute / 60.0 + 1.0;
-    double most = 1.0;
-    for (const QLineSeries *line : series) {
-        for (const QPointF &point : line->points()) {
-            last = std::max(last, point.x());
-            most = std::max(most, point.y());
-        }
-    }
-    hours->setRange(result.firstStepMinute / 60.0, last);
-    auto *count = new QValueAxis;
-    count->setTitleText(counted);
-    count->setRange(0, most * 1.1);
-    count->setLabelFormat(QStringLiteral("%.0f"));
-    ChartBasics::addAxis(chart, hours, Qt::AlignBottom);
-    ChartBasics::addAxis(chart, count, Qt::AlignLeft);
-    for (QLineSeries *line : series)
-        ChartBasics::addSeries(chart, line, hours, count);
+    auto *created = new QValueAxis;
+    created->setTitleText(title);
+    created->setLabelFormat(QStringLiteral("%.0f"));
+    created->setRange(from, to);
+    return created;
 }
 
 } // namespace
 
-void showQueues(QChart &chart, const ClinicDayResult &result)
+QColor curveColour(qsizetype curve)
 {
-    ChartBasics::prepare(chart, QStringLiteral("Families waiting at each station"));
-    QList<QLineSeries *> series;
-    for (Station station : kAllStations) {
-        const StationDay &day = result.stations[indexOf(station)];
-        if (day.visited)
-            series << seriesOf(ClinicDayWords::stationName(station), result, day.meanQueueByStep);
-    }
-    plot(chart, result, series, QStringLiteral("Families"));
+    return QColor(CurveColours[std::size_t(curve) % CurveColours.size()]);
 }
 
-void showPeopleOnSite(QChart &chart, const ClinicDayResult &result)
+void show(QChart &chart, const DayChart &day)
 {
-    ChartBasics::prepare(chart, QStringLiteral("People on site"));
-    plot(chart, result,
-         {seriesOf(QStringLiteral("On site"), result, result.meanPeopleOnSiteByStep),
-          seriesOf(QStringLiteral("In observation"), result, result.meanPeopleInObservationByStep)},
-         QStringLiteral("People"));
+    ChartBasics::prepare(chart, day.title);
+    const QRectF extent = day.extent();
+    QValueAxis *hours = axis(QStringLiteral("Hour of the day"), extent.left(), extent.right());
+    QValueAxis *count = axis(day.counted, 0, extent.bottom() * 1.1);
+    ChartBasics::addAxis(chart, hours, Qt::AlignBottom);
+    ChartBasics::addAxis(chart, count, Qt::AlignLeft);
+    for (qsizetype i = 0; i < day.curves.size(); ++i) {
+        auto *series = new QLineSeries;
+        series->setName(day.curves[i].name);
+        series->append(day.curves[i].points);
+        series->setColor(curveColour(i));
+        ChartBasics::addSeries(chart, series, hours, count);
+    }
 }
 
 } // namespace ClinicDayCharts

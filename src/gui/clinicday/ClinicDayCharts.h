@@ -1,16 +1,15 @@
 #pragma once
 
-class QChart;
-namespace rostrel::model {
-struct ClinicDayResult;
-}
+#include <QColor>
 
-// The day over time in 15-minute steps, hours of the clock along the bottom.
+class QChart;
+struct DayChart;
+
+// The day's charts in the window: hours of the clock along the bottom, counts from 0 up.
 namespace ClinicDayCharts {
 
-// Families waiting at each station that families visit, one line a station.
-void showQueues(QChart &chart, const rostrel::model::ClinicDayResult &result);
-// People on the site, and those of them in observation.
-void showPeopleOnSite(QChart &chart, const rostrel::model::ClinicDayResult &result);
+void show(QChart &chart, const DayChart &day);
+// The colour of a chart's curve by its place, the same on the screen and on paper.
+QColor curveColour(qsizetype curve);
 
 } // namespace ClinicDayCharts

@@ -1,5 +1,6 @@
 #include "ClinicDayPrinter.h"
 
+#include "clinicday/ClinicDayCurves.h"
 #include "clinicday/ClinicDayReport.h"
 #include "clinicday/ClinicDayWords.h"
 #include "clinicday/DayClock.h"
@@ -7,6 +8,7 @@
 #include "report/BriefingPrinter.h"
 #include "report/PrintedText.h"
 #include "report/PrintSurface.h"
+#include "PrintedDayChart.h"
 
 #include <QFileInfo>
 #include <QStringList>
@@ -22,6 +24,7 @@ using Ending = PrintSurface::Ending;
 
 constexpr double Margin = BriefingPrinter::Margin;
 constexpr double Right = BriefingPrinter::PageWidth - Margin;
+constexpr double Bottom = BriefingPrinter::PageHeight - Margin;
 constexpr double SectionGap = 90;
 // Station, servers, mean, median, p90, longest queue, when, busy.
 constexpr std::array<double, 8> ColumnX{0, 1300, 1750, 2150, 2550, 2950, 3650, 3950};
@@ -84,6 +87,16 @@ void stationTable(PrintSurface &printer, const ClinicDayResult &result)
     setFont(printer, 10, false);
 }
 
+// The two charts of the window share what is left of the page, one above the other.
+void charts(PrintSurface &printer, const ClinicDayResult &result)
+{
+    const double top = printer.currentY + 2 * SectionGap;
+    const double height = (Bottom - top - 2 * SectionGap) / 2;
+    PrintedDayChart::draw(printer, ClinicDayCurves::queues(result), QRectF(Margin, top, Right - Margin, height));
+    PrintedDayChart::draw(printer, ClinicDayCurves::peopleOnSite(result),
+                          QRectF(Margin, top + height + 2 * SectionGap, Right - Margin, height));
+}
+
 } // namespace
 
 void print(PrintSurface &printer, const ClinicDayReport &report)
@@ -115,6 +128,7 @@ void print(PrintSurface &printer, const ClinicDayReport &report)
 
     heading(printer, QStringLiteral("Waits in minutes, longest queues in families"));
     stationTable(printer, result);
+    charts(printer, result);
     printer.endDoc();
 }
 

@@ -2,6 +2,7 @@
 
 #include "charts/ChartBasics.h"
 #include "ClinicDayCharts.h"
+#include "clinicday/ClinicDayCurves.h"
 #include "clinicday/ClinicDayReport.h"
 #include "clinicday/ClinicDayWords.h"
 #include "explain/WholeNumbers.h"
@@ -107,8 +108,8 @@ void ClinicDayResultsView::show(const ClinicDayReport &report)
     const WaitFigures &doorToDoor = result.doorToDoorMinutes;
     addRow(*m_stations, {QStringLiteral("Door to door"), QString(), ClinicDayWords::minutes(doorToDoor.mean),
                          ClinicDayWords::minutes(doorToDoor.median), ClinicDayWords::minutes(doorToDoor.p90)});
-    ClinicDayCharts::showQueues(*m_queues, result);
-    ClinicDayCharts::showPeopleOnSite(*m_onSite, result);
+    ClinicDayCharts::show(*m_queues, ClinicDayCurves::queues(result));
+    ClinicDayCharts::show(*m_onSite, ClinicDayCurves::peopleOnSite(result));
 }
 
 void ClinicDayResultsView::clear(const QString &why)

@@ -15,7 +15,8 @@ PainterSurface::PainterSurface(QPaintDevice &device)
     m_painter.setRenderHint(QPainter::Antialiasing);
     m_painter.setRenderHint(QPainter::TextAntialiasing);
     // One device pixel is a hairline at printer resolutions; keep rules visible on paper.
-    m_painter.setPen(QPen(Qt::black, std::max(1, device.logicalDpiX() / 300)));
+    m_ruleWidth = std::max(1, device.logicalDpiX() / 300);
+    m_painter.setPen(QPen(Qt::black, m_ruleWidth));
 }
 
 PainterSurface::~PainterSurface()
@@ -67,11 +68,13 @@ void PainterSurface::drawText(QPointF topLeft, const QString &text)
 
 void PainterSurface::drawLine(QPointF from, QPointF to)
 {
+    m_painter.setPen(QPen(lineColour(), m_ruleWidth * lineWeight(), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     m_painter.drawLine(from, to);
 }
 
 void PainterSurface::drawBox(QPointF corner, QPointF oppositeCorner)
 {
+    m_painter.setPen(QPen(lineColour(), m_ruleWidth * lineWeight()));
     m_painter.setBrush(Qt::NoBrush);
     m_painter.drawRect(QRectF(corner, oppositeCorner).normalized());
 }

@@ -37,6 +37,7 @@ private:
     QPaintDevice &m_device;
     QPagedPaintDevice *m_pagedDevice;
     QPainter m_painter;
+    double m_ruleWidth = 1;
     bool m_failed = false;
     bool m_ended = false;
 };

@@ -27,6 +27,12 @@ public:
     void setFontBold(bool bold) { m_font.setBold(bold); }
     QColor textColour() const { return m_textColour; }
     void setTextColour(const QColor &colour) { m_textColour = colour; }
+    // Lines and boxes are black rules unless a drawing picks another colour.
+    QColor lineColour() const { return m_lineColour; }
+    void setLineColour(const QColor &colour) { m_lineColour = colour; }
+    // Lines are drawn this many times as wide as a rule: curves stand out from the grid.
+    double lineWeight() const { return m_lineWeight; }
+    void setLineWeight(double timesARule) { m_lineWeight = timesARule; }
 
     void print(const QString &text, Ending ending);
     // Prints the text in lines from left to no further than right, breaking between words; a
@@ -58,4 +64,6 @@ protected:
 private:
     QFont m_font{QStringLiteral("Arial"), 10};
     QColor m_textColour = Qt::black;
+    QColor m_lineColour = Qt::black;
+    double m_lineWeight = 1;
 };
