@@ -3,6 +3,7 @@
 #include "ParameterForm.h"
 #include "assumptions/AssumptionFile.h"
 #include "dialogs/Dialogs.h"
+#include "widgets/WindowPlacement.h"
 
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
@@ -45,7 +46,7 @@ AssumptionsDialog::AssumptionsDialog(const AssumptionSet &current, const QByteAr
 {
     setObjectName(QStringLiteral("frmClinicAssumptions"));
     setWindowTitle(QStringLiteral("Clinic Assumptions"));
-    resize(760, 640);
+    resize(WindowPlacement::fittingSize({760, 640}, parent));
 
     m_name->setObjectName(QStringLiteral("setName"));
     m_name->setMaxLength(AssumptionSet::ShownNameLength);

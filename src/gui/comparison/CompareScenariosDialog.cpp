@@ -10,6 +10,7 @@
 #include "session/PlanningSession.h"
 #include "table/DataFileError.h"
 #include "table/ResultsTable.h"
+#include "widgets/WindowPlacement.h"
 
 #include <QDialogButtonBox>
 #include <QFileInfo>
@@ -98,7 +99,7 @@ CompareScenariosDialog::CompareScenariosDialog(const PlanningSession &session, D
     connect(m_view->selectionModel(), &QItemSelectionModel::currentChanged, this, &CompareScenariosDialog::updateButtons);
 
     refresh();
-    resize(820, 640);
+    resize(WindowPlacement::fittingSize({820, 640}, parentWidget()));
 }
 
 CompareScenariosDialog::~CompareScenariosDialog() = default;

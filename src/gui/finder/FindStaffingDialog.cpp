@@ -8,6 +8,7 @@
 #include "scenario/Scenario.h"
 #include "table/DataFileError.h"
 #include "table/ResultsTable.h"
+#include "widgets/WindowPlacement.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -107,7 +108,7 @@ FindStaffingDialog::FindStaffingDialog(std::shared_ptr<const ResultsTable> table
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
     connect(m_list, &QTableWidget::itemSelectionChanged, this,
             [this] { m_use->setEnabled(!m_list->selectionModel()->selectedRows().isEmpty()); });
-    resize(760, 560);
+    resize(WindowPlacement::fittingSize({760, 560}, parentWidget()));
 }
 
 FindStaffingDialog::~FindStaffingDialog() = default;

@@ -3,6 +3,7 @@
 #include "HelpBrowser.h"
 #include "HelpCollection.h"
 #include "SearchSpelling.h"
+#include "widgets/WindowPlacement.h"
 
 #include <QHBoxLayout>
 #include <QHelpContentItem>
@@ -47,7 +48,7 @@ HelpWindow::HelpWindow(const QString &collectionFile, QWidget *owner)
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addWidget(splitter);
-    resize(860, 600);
+    resize(WindowPlacement::fittingSize({860, 600}, parentWidget()));
 
     connect(m_contents, &QHelpContentWidget::linkActivated, m_browser,
             [this](const QUrl &url) { m_browser->setSource(url); });

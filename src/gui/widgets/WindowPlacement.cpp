@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QWidget>
 
 #include <algorithm>
 
@@ -56,6 +57,12 @@ QRect restored(const std::optional<QRect> &stored, const QRect &firstTime)
 {
     const std::optional<QRect> storedArea = stored ? areaOf(*stored, screenAreas()) : std::nullopt;
     return storedArea ? fitInto(*stored, *storedArea) : firstTime;
+}
+
+QSize fittingSize(const QSize &designed, const QWidget *parent)
+{
+    const QScreen *screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
+    return screen ? designed.boundedTo(screen->availableGeometry().size()) : designed;
 }
 
 } // namespace WindowPlacement

@@ -6,6 +6,8 @@
 
 #include <optional>
 
+class QWidget;
+
 // Where on the desktop a window may stand: wholly inside the usable area of one screen
 // (without task bars and docks), whatever a stored placement says.
 namespace WindowPlacement {
@@ -30,5 +32,10 @@ QList<QRect> screenAreas();
 // (a larger monitor, one since unplugged), or firstTime where none is stored or it overlaps
 // no screen.
 QRect restored(const std::optional<QRect> &stored, const QRect &firstTime);
+
+// The designed size of a window that opens over parent, shrunk where the usable area of
+// parent's screen (the primary screen without a parent) is smaller, so that no button is
+// left below the edge of a small screen.
+QSize fittingSize(const QSize &designed, const QWidget *parent);
 
 } // namespace WindowPlacement
