@@ -127,6 +127,7 @@ void TestBriefing::exportWritesOnePageThatReadsBack()
              QStringLiteral("Door-to-door time not shown"),
              QStringLiteral("Optimal staff placement by station per shift"),
              QStringLiteral("Busy posts (80% or more): vaccinator nurses 84%"),
+             QStringLiteral("NOTE: NA means not applicable"),
              // The last line: nothing was pushed off the bottom of the page.
              QStringLiteral("The clinic runs 24 hours a day in 2 shifts."),
          })

@@ -6,6 +6,7 @@
 #include "report/PrintCommands.h"
 #include "report/ReportPrinter.h"
 #include "reportcontent/ReportContent.h"
+#include "resulttables/ResultTables.h"
 #include "startup/BatchReport.h"
 #include "widgets/TabStrip.h"
 
@@ -210,6 +211,17 @@ void TestReport::resultsPagesCarryFiguresAndTables()
     // The first title takes the header's face; later ones the face of the table before.
     QCOMPARE(surface.find(page2Titles[0])->font, QStringLiteral("Arial"));
     QCOMPARE(surface.find(page2Titles[1])->font, QStringLiteral("MS Sans Serif"));
+
+    // Paper has no tooltip: each page of tables says what NA means, under its last table.
+    const double lastTitle = surface.find(QStringLiteral("Breakdown of other clinic personnel per shift"))->at.y();
+    QList<int> notePages;
+    for (const RecordingSurface::Text &text : surface.texts) {
+        if (text.text != ResultTables::notApplicableNote())
+            continue;
+        notePages << text.page;
+        QVERIFY(text.page != 3 || text.at.y() > lastTitle);
+    }
+    QCOMPARE(notePages, (QList<int>{2, 3}));
 }
 
 void TestReport::everyRowOfTheTablesPrints()

@@ -148,6 +148,12 @@ QString unitNote(int table)
     return {};
 }
 
+QString notApplicableNote()
+{
+    return QStringLiteral("NOTE: NA means not applicable: that type of staff never works at the station, or the "
+                          "station is not run in this scenario.");
+}
+
 bool isHighUtilisation(const ResultValue &utilisationPercent)
 {
     return utilisationPercent.number && Numbers::roundHalfEven(*utilisationPercent.number) >= HighUtilisationPercent;

@@ -27,6 +27,8 @@ QString title(int table);
 QStringList headers(int table);
 // What unit the table's figures are in, as a note under it; empty where the headers say it.
 QString unitNote(int table);
+// What an NA cell means, for paper, where no tooltip or help is at hand.
+QString notApplicableNote();
 
 std::array<ResultTable, Count> of(const ScenarioRecord &record);
 // Titles and headers over no rows: what there is to show of a scenario the data file lacks.

@@ -5,6 +5,7 @@
 #include "PrintSurface.h"
 #include "reportcontent/BriefingContent.h"
 #include "results/ResultColumns.h"
+#include "resulttables/ResultTables.h"
 
 #include <QStringList>
 
@@ -86,6 +87,7 @@ void printResults(PrintSurface &printer, const BriefingContent &content)
                printer.currentY + SectionGap);
     printer.currentY += 30;
     printWrapped(printer, content.busyPosts);
+    printWrapped(printer, ResultTables::notApplicableNote());
 }
 
 } // namespace

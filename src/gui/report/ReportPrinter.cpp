@@ -41,6 +41,14 @@ void printAtX(PrintSurface &printer, double x, const QString &text)
     printer.print(text, Ending::EndLine);
 }
 
+// A small line under the tables, for what paper cannot show on hovering.
+void printNote(PrintSurface &printer, const QString &note)
+{
+    printer.setFontSize(8);
+    printAtX(printer, ReportPrinter::LeftMargin, note);
+    printer.setFontSize(10);
+}
+
 } // namespace
 
 ReportPrinter::ReportPrinter(Clock clock, QLocale locale)
@@ -211,6 +219,7 @@ void ReportPrinter::printResultsPage(PrintSurface &printer, const ReportContent 
     printTable(printer, content, 0, printer.currentY + 100);
     for (int table : {1, 2})
         printTable(printer, content, table, Numbers::roundHalfEven(printer.currentY + 150));
+    printNote(printer, ResultTables::notApplicableNote());
 }
 
 void ReportPrinter::printTablesPage(PrintSurface &printer, const ReportContent &content)
@@ -218,15 +227,14 @@ void ReportPrinter::printTablesPage(PrintSurface &printer, const ReportContent &
     printPageHeader(printer, LeftMargin, content);
     for (int table : {3, 4, 5})
         printTable(printer, content, table, Numbers::roundHalfEven(printer.currentY + 150));
+    printNote(printer, ResultTables::notApplicableNote());
 }
 
 void ReportPrinter::printTable(PrintSurface &printer, const ReportContent &content, int table, double y)
 {
     GridPrinting::printTable(printer, content.tables[table], GridPrinting::layoutOf(table), LeftMargin, y);
     // On paper there is no tooltip to tell the unit.
-    if (const QString note = ResultTables::unitNote(table); !note.isEmpty()) {
-        printer.setFontSize(8);
-        printAtX(printer, LeftMargin, note);
-        printer.setFontSize(10);
-    }
+    if (const QString note = ResultTables::unitNote(table); !note.isEmpty())
+        printNote(printer, note);
 }
+
