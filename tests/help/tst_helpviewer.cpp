@@ -8,6 +8,7 @@
 #include "help/QtHelpViewer.h"
 #include "ScratchDisk.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QHelpContentWidget>
@@ -38,6 +39,8 @@ private Q_SLOTS:
     void everyContextIdHasATopic_data();
     void everyContextIdHasATopic();
     void topicOpensInTheOneHelpWindow();
+    void keysCloseTheWindow_data();
+    void keysCloseTheWindow();
     void topicsFindTheirStyleSheetAndLinks();
     void unknownIdIsAnError();
     void everyHintHasItsText_data();
@@ -135,6 +138,31 @@ void TestHelpViewer::topicOpensInTheOneHelpWindow()
     QCOMPARE(m_owner->findChildren<HelpWindow *>().size(), 1);
     QVERIFY(window->isVisible());
     QCOMPARE(browser()->documentTitle(), QStringLiteral("Enter % of Families"));
+}
+
+void TestHelpViewer::keysCloseTheWindow_data()
+{
+    QTest::addColumn<QKeySequence>("keys");
+    QTest::newRow("Escape") << QKeySequence(Qt::Key_Escape);
+    QTest::newRow("Ctrl+W") << QKeySequence(Qt::CTRL | Qt::Key_W);
+}
+
+void TestHelpViewer::keysCloseTheWindow()
+{
+    QFETCH(QKeySequence, keys);
+    // From the contents, where a planner who only listens lands, and from the topic.
+    for (const QString &pane : {QStringLiteral("helpContents"), QStringLiteral("helpBrowser")}) {
+        QVERIFY(!m_viewer->showContents());
+        HelpWindow *window = helpWindow();
+        QApplication::setActiveWindow(window);
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        auto *focus = window->findChild<QWidget *>(pane);
+        QVERIFY2(focus, qPrintable(pane));
+        QVERIFY(!focus->accessibleName().isEmpty());
+        focus->setFocus();
+        QTest::keySequence(focus, keys);
+        QVERIFY2(!window->isVisible(), qPrintable(pane));
+    }
 }
 
 void TestHelpViewer::topicsFindTheirStyleSheetAndLinks()

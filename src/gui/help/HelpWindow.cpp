@@ -13,6 +13,7 @@
 #include <QHelpSearchEngine>
 #include <QHelpSearchQueryWidget>
 #include <QHelpSearchResultWidget>
+#include <QShortcut>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -37,6 +38,8 @@ HelpWindow::HelpWindow(const QString &collectionFile, QWidget *owner)
     m_panes->setObjectName(QStringLiteral("helpPanes"));
     m_contents = m_engine->contentWidget();
     m_contents->setObjectName(QStringLiteral("helpContents"));
+    m_contents->setAccessibleName(QStringLiteral("Help contents"));
+    m_browser->setAccessibleName(QStringLiteral("Help topic"));
     m_panes->addTab(m_contents, QStringLiteral("Contents"));
     m_searchPane = createSearchPane();
     m_panes->addTab(m_searchPane, QStringLiteral("Search"));
@@ -49,6 +52,9 @@ HelpWindow::HelpWindow(const QString &collectionFile, QWidget *owner)
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addWidget(splitter);
     resize(WindowPlacement::fittingSize({860, 600}, parentWidget()));
+    // A help window is put away as other viewers are, from the keyboard too.
+    for (const QKeySequence &keys : {QKeySequence(Qt::CTRL | Qt::Key_W), QKeySequence(Qt::Key_Escape)})
+        connect(new QShortcut(keys, this), &QShortcut::activated, this, &QWidget::close);
 
     connect(m_contents, &QHelpContentWidget::linkActivated, m_browser,
             [this](const QUrl &url) { m_browser->setSource(url); });
