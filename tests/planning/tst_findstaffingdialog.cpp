@@ -5,6 +5,7 @@
 #include "scenario/Scenario.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -38,6 +39,7 @@ private Q_SLOTS:
     void refusesATargetThatIsNoWholeNumber();
     void usesTheChosenStaffing();
     void capsAndTheClosest();
+    void outcomeIsHeardWhereTheFocusGoes();
     void helpButtonShowsTheToolsTopic();
     void toolbarButtonOpensTheSearch();
 
@@ -160,6 +162,30 @@ void TestFindStaffingDialog::capsAndTheClosest()
     find(QStringLiteral("20000"));
     QVERIFY(inDialog<QLabel>(QStringLiteral("lblOutcome"))->text().contains(QLatin1String("'some'")));
     QCOMPARE(list->rowCount(), 0);
+}
+
+void TestFindStaffingDialog::outcomeIsHeardWhereTheFocusGoes()
+{
+    QApplication::setActiveWindow(m_dialog);
+    QVERIFY(QTest::qWaitForWindowActive(m_dialog));
+    const auto outcome = [this] { return inDialog<QLabel>(QStringLiteral("lblOutcome"))->text(); };
+    auto *list = inDialog<QTableWidget>(QStringLiteral("grdStaffings"));
+    auto *target = inDialog<QLineEdit>(QStringLiteral("txtTarget"));
+    auto *maxOther = inDialog<QLineEdit>(QStringLiteral("txtMaxOther"));
+    for (QWidget *field : std::initializer_list<QWidget *>{target, maxOther, list})
+        QVERIFY2(!field->accessibleName().isEmpty(), qPrintable(field->objectName()));
+
+    // A list to choose from: the focus goes to it, and it carries what the label above says.
+    find(QStringLiteral("20000"));
+    QCOMPARE(QApplication::focusWidget(), list);
+    QCOMPARE(list->accessibleDescription(), outcome());
+
+    // A limit to mend: the focus goes to it, and only it carries the complaint.
+    maxOther->setText(QStringLiteral("some"));
+    find(QStringLiteral("20000"));
+    QCOMPARE(QApplication::focusWidget(), maxOther);
+    QCOMPARE(maxOther->accessibleDescription(), outcome());
+    QVERIFY(list->accessibleDescription().isEmpty());
 }
 
 void TestFindStaffingDialog::helpButtonShowsTheToolsTopic()

@@ -54,6 +54,11 @@ FindStaffingDialog::FindStaffingDialog(std::shared_ptr<const ResultsTable> table
     form->addRow(QStringLiteral("At most physicians per shift:"), m_maxPhysicians);
     form->addRow(QStringLiteral("At most nurses per shift:"), m_maxNurses);
     form->addRow(QStringLiteral("At most other staff per shift:"), m_maxOther);
+    // Said by a screen reader on reaching the field, placeholder or not.
+    m_target->setAccessibleName(QStringLiteral("People to treat in 24 hours"));
+    m_maxPhysicians->setAccessibleName(QStringLiteral("At most physicians per shift"));
+    m_maxNurses->setAccessibleName(QStringLiteral("At most nurses per shift"));
+    m_maxOther->setAccessibleName(QStringLiteral("At most other staff per shift"));
     layout->addLayout(form);
 
     auto *kept = new QGroupBox(QStringLiteral("Kept from the scenario"), this);
@@ -83,6 +88,7 @@ FindStaffingDialog::FindStaffingDialog(std::shared_ptr<const ResultsTable> table
     const QStringList headers = StaffingColumns::headers();
     m_list = new QTableWidget(0, int(headers.size()), this);
     m_list->setObjectName(QStringLiteral("grdStaffings"));
+    m_list->setAccessibleName(QStringLiteral("Staffings found"));
     m_list->setHorizontalHeaderLabels(headers);
     m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -127,9 +133,8 @@ std::optional<StaffingFinder::Caps> FindStaffingDialog::caps()
             continue;
         *cap = StaffingTarget::parseCap(text);
         if (!*cap) {
-            m_outcome->setText(QStringLiteral("A limit must be a whole number of 0 or more, or left empty: '%1' is not.")
-                                   .arg(text));
-            field->setFocus();
+            tell(QStringLiteral("A limit must be a whole number of 0 or more, or left empty: '%1' is not.").arg(text),
+                 field);
             return std::nullopt;
         }
     }
@@ -142,10 +147,9 @@ void FindStaffingDialog::find()
     const QString targetText = m_target->text().trimmed();
     const std::optional<int> target = StaffingTarget::parseTarget(targetText);
     if (!target) {
-        m_outcome->setText(
-            QStringLiteral("Please enter the number of people to treat in 24 hours as a whole number above 0, "
-                           "such as 20000."));
-        m_target->setFocus();
+        tell(QStringLiteral("Please enter the number of people to treat in 24 hours as a whole number above 0, "
+                            "such as 20000."),
+             m_target);
         return;
     }
     const std::optional<StaffingFinder::Caps> limits = caps();
@@ -164,16 +168,25 @@ void FindStaffingDialog::find()
         return;
     }
     if (result.reached()) {
-        m_outcome->setText(QStringLiteral("Staffings that treat %1 people in 24 hours, cheapest first:").arg(*target));
         showList(result.reaching);
+        tell(QStringLiteral("Staffings that treat %1 people in 24 hours, cheapest first:").arg(*target), m_list);
     } else if (result.closest) {
-        m_outcome->setText(QStringLiteral("No staffing treats %1 people in 24 hours. %2 The closest is:")
-                               .arg(*target)
-                               .arg(shortfall));
         showList({*result.closest});
+        tell(QStringLiteral("No staffing treats %1 people in 24 hours. %2 The closest is:").arg(*target).arg(shortfall),
+             m_list);
     } else {
-        m_outcome->setText(shortfall);
+        tell(shortfall, m_target);
     }
+}
+
+// The outcome shows above the list; a planner who listens hears it where the focus goes,
+// which is the list when there is one to choose from and otherwise the field to mend.
+void FindStaffingDialog::tell(const QString &outcome, QWidget *where)
+{
+    m_outcome->setText(outcome);
+    for (QWidget *field : std::initializer_list<QWidget *>{m_target, m_maxPhysicians, m_maxNurses, m_maxOther, m_list})
+        field->setAccessibleDescription(field == where ? outcome : QString());
+    where->setFocus();
 }
 
 void FindStaffingDialog::showList(const std::vector<StaffingFinder::Staffing> &staffings)

@@ -36,6 +36,7 @@ Q_SIGNALS:
 private:
     void find();
     void showList(const std::vector<StaffingFinder::Staffing> &staffings);
+    void tell(const QString &outcome, QWidget *where);
     void useSelected();
     // The caps typed, or nothing after telling which one is no whole number.
     std::optional<StaffingFinder::Caps> caps();
