@@ -68,6 +68,16 @@ QString pointText(const QPointF &point)
     return QStringLiteral("%1:%2").arg(point.x()).arg(point.y());
 }
 
+// What the utilisation chart draws: the bars, the outlines round the busy ones and their
+// figures, and the threshold line.
+struct ChartParts
+{
+    QList<QBarSet *> bars;
+    QList<QLineSeries *> outlines;
+    QScatterSeries *figures = nullptr;
+    QLineSeries *threshold = nullptr;
+};
+
 QString pointsText(const QXYSeries &series)
 {
     QStringList points;
@@ -88,7 +98,7 @@ private Q_SLOTS:
 
     void chartsWaitForTheirTabAndForAChange();
     void linesFollowTheDataFileAndTheScenario();
-    void barsAreRedWhereTheUtilisationGridIs();
+    void busyBarsKeepTheirColourAndAreOutlinedWhereTheGridIsRed();
     void changedDataFileEmptiesTheCharts();
     void savesWhatIsCopied_data();
     void savesWhatIsCopied();
@@ -106,6 +116,8 @@ private:
     // A staff type's line as the chart draws it: each run of rows, broken where one is missing.
     QStringList runsOf(const QString &staffType) const;
     QString currentMarks() const;
+    QColor lineColourOf(const QString &staffType) const;
+    ChartParts utilisationParts() const;
     void saveTo(const QString &path) const
     {
         m_fixture->dialogs().nextSaveNames.enqueue(path);
@@ -129,6 +141,31 @@ QStringList TestSensitivityTab::runsOf(const QString &staffType) const
             runs << pointsText(*static_cast<QLineSeries *>(series));
     }
     return runs;
+}
+
+ChartParts TestSensitivityTab::utilisationParts() const
+{
+    ChartParts parts;
+    for (QAbstractSeries *series : chart("chtUtilisation").series()) {
+        if (auto *barSeries = qobject_cast<QBarSeries *>(series))
+            parts.bars = barSeries->barSets();
+        else if (series->name() == UtilisationChart::thresholdName())
+            parts.threshold = static_cast<QLineSeries *>(series);
+        else if (series->name() == UtilisationChart::outlineName() && series->type() == QAbstractSeries::SeriesTypeLine)
+            parts.outlines << static_cast<QLineSeries *>(series);
+        else if (series->name() == UtilisationChart::outlineName())
+            parts.figures = static_cast<QScatterSeries *>(series);
+    }
+    return parts;
+}
+
+QColor TestSensitivityTab::lineColourOf(const QString &staffType) const
+{
+    for (QAbstractSeries *series : chart("chtPeopleTreated").series()) {
+        if (series->type() == QAbstractSeries::SeriesTypeLine && series->name() == staffType)
+            return static_cast<QLineSeries *>(series)->color();
+    }
+    return {};
 }
 
 QString TestSensitivityTab::currentMarks() const
@@ -202,50 +239,73 @@ void TestSensitivityTab::linesFollowTheDataFileAndTheScenario()
     QCOMPARE(currentMarks(), QStringLiteral("2:2000 10:2000 5:2000"));
 }
 
-void TestSensitivityTab::barsAreRedWhereTheUtilisationGridIs()
+void TestSensitivityTab::busyBarsKeepTheirColourAndAreOutlinedWhereTheGridIsRed()
 {
     showSensitivity();
     const QAbstractItemModel &grid = *m_fixture->find<QTableView>(QStringLiteral("T2"))->model();
     const auto gridIsRed = [&grid](int station, int type) {
         return grid.index(station + 1, type + 1).data(Qt::ForegroundRole).value<QBrush>().color() == Colours::red();
     };
-    QList<QBarSet *> bars;
-    QLineSeries *threshold = nullptr;
-    for (QAbstractSeries *series : chart("chtUtilisation").series()) {
-        if (auto *barSeries = qobject_cast<QBarSeries *>(series))
-            bars = barSeries->barSets();
-        else if (series->name() == UtilisationChart::thresholdName())
-            threshold = static_cast<QLineSeries *>(series);
-    }
-    QCOMPARE(bars.size(), 3);
-    QVERIFY(threshold);
-    QCOMPARE(pointsText(*threshold), QStringLiteral("-0.5:80 8.5:80"));
+    ChartParts parts = utilisationParts();
+    QCOMPARE(parts.bars.size(), 3);
+    QVERIFY(parts.threshold);
+    QCOMPARE(pointsText(*parts.threshold), QStringLiteral("-0.5:80 8.5:80"));
 
     QList<QPair<int, int>> red;
     for (int type = 0; type < 3; ++type) {
-        QCOMPARE(bars[type]->selectedColor(), Colours::red());
+        // Every bar in its staff type's colour, busy or not, so that two busy bars side by
+        // side still tell their staff apart: the colour of that type's line above.
+        QCOMPARE(parts.bars[type]->color(), lineColourOf(parts.bars[type]->label()));
+        QVERIFY(parts.bars[type]->selectedBars().isEmpty());
         for (int station = 0; station < 9; ++station) {
-            QCOMPARE(bars[type]->isBarSelected(station), gridIsRed(station, type));
-            if (bars[type]->isBarSelected(station))
+            if (gridIsRed(station, type))
                 red.append({station, type});
         }
     }
     QCOMPARE(red, (QList<QPair<int, int>>{{0, 0}, {8, 2}}));
-    QCOMPARE(bars[0]->at(0), 91.0);
-    QCOMPARE(bars[1]->at(6), 79.4);
+    QCOMPARE(parts.bars[0]->at(0), 91.0);
+    QCOMPARE(parts.bars[1]->at(6), 79.4);
     // "NA": nobody placed, no bar.
-    QCOMPARE(bars[0]->at(1), 0.0);
+    QCOMPARE(parts.bars[0]->at(1), 0.0);
 
-    // Another scenario, no busy staff: the red goes with the figures.
+    // An outline round each red figure's bar, as high as the bar, within its station's room
+    // and in the order of the staff types; its figure above it.
+    QCOMPARE(parts.outlines.size(), red.size());
+    QList<double> outlineMiddles;
+    for (int i = 0; i < red.size(); ++i) {
+        const auto [station, type] = red[i];
+        const QList<QPointF> corners = parts.outlines[i]->points();
+        QCOMPARE(corners.size(), 4);
+        QCOMPARE(corners[1].y(), parts.bars[type]->at(station));
+        QCOMPARE(corners[2].y(), parts.bars[type]->at(station));
+        const double middle = (corners[0].x() + corners[3].x()) / 2;
+        QVERIFY(middle > station - 0.5 && middle < station + 0.5);
+        outlineMiddles << middle - station;
+    }
+    QVERIFY(outlineMiddles[0] < 0 && outlineMiddles[1] > 0);
+    QVERIFY(parts.figures);
+    QVERIFY(parts.figures->pointLabelsVisible());
+    QCOMPARE(parts.figures->pointLabelsFormat(), QStringLiteral("@yPoint%"));
+    QCOMPARE(parts.figures->count(), red.size());
+    QCOMPARE(parts.figures->at(0).y(), 91.0);
+    QCOMPARE(parts.figures->at(1).y(), 80.0);
+
+    // The legend says what the outline means, once.
+    QStringList shown;
+    for (QLegendMarker *marker : chart("chtUtilisation").legend()->markers()) {
+        if (marker->isVisible())
+            shown << marker->label();
+    }
+    QVERIFY(chart("chtUtilisation").legend()->isVisible());
+    QCOMPARE(shown.count(QStringLiteral("Outlined: 80% or more")), 1);
+
+    // Another scenario, no busy staff: the outlines go with the figures.
     auto *physicians = m_fixture->find<QComboBox>(QStringLiteral("cboResources_0"));
     physicians->setCurrentIndex(physicians->findText(QStringLiteral("2")));
     showSensitivity();
-    for (QAbstractSeries *series : chart("chtUtilisation").series()) {
-        if (auto *barSeries = qobject_cast<QBarSeries *>(series)) {
-            for (QBarSet *set : barSeries->barSets())
-                QVERIFY(set->selectedBars().isEmpty());
-        }
-    }
+    parts = utilisationParts();
+    QVERIFY(parts.outlines.isEmpty());
+    QCOMPARE(parts.figures->count(), 0);
 }
 
 void TestSensitivityTab::changedDataFileEmptiesTheCharts()
