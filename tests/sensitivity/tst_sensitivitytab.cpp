@@ -7,6 +7,7 @@
 #include "widgets/Colours.h"
 #include "widgets/TabStrip.h"
 
+#include <QAbstractAxis>
 #include <QApplication>
 #include <QBarSeries>
 #include <QBarSet>
@@ -99,6 +100,8 @@ private Q_SLOTS:
     void chartsWaitForTheirTabAndForAChange();
     void linesFollowTheDataFileAndTheScenario();
     void busyBarsKeepTheirColourAndAreOutlinedWhereTheGridIsRed();
+    void axesSayWhatTheyMeasure_data();
+    void axesSayWhatTheyMeasure();
     void changedDataFileEmptiesTheCharts();
     void savesWhatIsCopied_data();
     void savesWhatIsCopied();
@@ -306,6 +309,35 @@ void TestSensitivityTab::busyBarsKeepTheirColourAndAreOutlinedWhereTheGridIsRed(
     parts = utilisationParts();
     QVERIFY(parts.outlines.isEmpty());
     QCOMPARE(parts.figures->count(), 0);
+}
+
+void TestSensitivityTab::axesSayWhatTheyMeasure_data()
+{
+    QTest::addColumn<QByteArray>("chartName");
+    QTest::addColumn<QStringList>("words");
+    // What each axis counts, and in what: the title above the plot is no help to a reader
+    // who looks along one axis.
+    QTest::newRow("people treated") << QByteArray("chtPeopleTreated")
+                                    << QStringList{"people treated", "24 hours", "staff", "per shift"};
+    QTest::newRow("utilization") << QByteArray("chtUtilisation") << QStringList{"station", "utilization", "%"};
+}
+
+void TestSensitivityTab::axesSayWhatTheyMeasure()
+{
+    QFETCH(QByteArray, chartName);
+    QFETCH(QStringList, words);
+    showSensitivity();
+    const QList<QAbstractAxis *> axes = chart(chartName.constData()).axes();
+    QCOMPARE(axes.size(), 2);
+    QString titles;
+    for (const QAbstractAxis *axis : axes) {
+        QVERIFY(axis->isVisible());
+        QVERIFY(axis->isTitleVisible());
+        QVERIFY2(!axis->titleText().isEmpty(), qPrintable(axis->orientation() == Qt::Horizontal ? "across" : "up"));
+        titles += axis->titleText() + QLatin1Char('\n');
+    }
+    for (const QString &word : words)
+        QVERIFY2(titles.contains(word, Qt::CaseInsensitive), qPrintable(word + QLatin1String(" not in ") + titles));
 }
 
 void TestSensitivityTab::changedDataFileEmptiesTheCharts()

@@ -24,11 +24,11 @@ struct Axes
 Axes addAxes(QChart &chart)
 {
     auto *staff = new QValueAxis;
-    staff->setTitleText(QStringLiteral("Staff per shift"));
+    // Each line varies one staff type only, the others staying as in the scenario.
+    staff->setTitleText(QStringLiteral("Staff of that type per shift"));
     staff->setLabelFormat(QStringLiteral("%.0f"));
-    // The chart's title says what the figures are: a title along the axis would leave the
-    // plot no height on a result tab.
     auto *people = new QValueAxis;
+    people->setTitleText(QStringLiteral("People treated per 24 hours"));
     people->setLabelFormat(QStringLiteral("%.0f"));
     ChartBasics::addAxis(chart, staff, Qt::AlignBottom);
     ChartBasics::addAxis(chart, people, Qt::AlignLeft);

@@ -130,10 +130,12 @@ void fill(QChart &chart, const std::optional<StationUtilisation> &utilisation)
                              .replace(QLatin1Char('/'), QLatin1String("/<br>")));
     }
     stations->setTruncateLabels(false);
+    stations->setTitleText(QStringLiteral("Station"));
     auto *percent = new QValueAxis;
     percent->setLabelFormat(QStringLiteral("%.0f"));
     percent->setRange(0, std::max(100.0, busiest(utilisation)));
     percent->setTickCount(3);
+    percent->setTitleText(QStringLiteral("Utilization %"));
     ChartBasics::addAxis(chart, stations, Qt::AlignBottom);
     ChartBasics::addAxis(chart, percent, Qt::AlignLeft);
 
