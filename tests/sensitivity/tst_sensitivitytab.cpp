@@ -14,11 +14,13 @@
 #include <QChartView>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDate>
 #include <QDir>
 #include <QImageReader>
 #include <QLabel>
 #include <QLegend>
 #include <QLegendMarker>
+#include <QLocale>
 #include <QLineSeries>
 #include <QPointer>
 #include <QPushButton>
@@ -385,6 +387,10 @@ void TestSensitivityTab::savesWhatIsCopied()
     m_fixture->find<QPushButton>(QStringLiteral("btnCopyChart"))->click();
     const QImage copied = QApplication::clipboard()->image();
     QVERIFY(!copied.isNull());
+    // A caption line under the charts, which the panel on the screen does without.
+    const QWidget *charts = m_fixture->find<QWidget>(QStringLiteral("SensitivityCharts"));
+    QCOMPARE(copied.width(), charts->width());
+    QVERIFY(copied.height() > charts->height());
     if (format == "png") {
         QCOMPARE(saved.convertToFormat(QImage::Format_RGB32), copied.convertToFormat(QImage::Format_RGB32));
     } else {
@@ -395,6 +401,10 @@ void TestSensitivityTab::savesWhatIsCopied()
         // Drawn as text, not as a picture of it.
         QVERIFY(drawing.contains("as one staff type varies"));
         QVERIFY(drawing.contains("Staff utilization per station"));
+        // The caption: the scenario's staff, the assumption set and the day.
+        for (const QString &said : {QStringLiteral("3/10/5"), QStringLiteral("Assumptions: shipped"),
+                                    QLocale(QLocale::English).toString(QDate::currentDate(), QStringLiteral("MMMM d, yyyy"))})
+            QVERIFY2(drawing.contains(said.toUtf8()), qPrintable(said));
     }
 }
 

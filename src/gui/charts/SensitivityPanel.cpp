@@ -1,5 +1,6 @@
 #include "SensitivityPanel.h"
 
+#include "ChartCaption.h"
 #include "ChartPicture.h"
 #include "dialogs/Dialogs.h"
 #include "files/FileOutput.h"
@@ -11,6 +12,7 @@
 #include <QApplication>
 #include <QChartView>
 #include <QClipboard>
+#include <QDate>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -79,8 +81,11 @@ SensitivityPanel::SensitivityPanel(Dialogs &dialogs, QWidget *parent)
     layout->addLayout(buttons);
 }
 
-void SensitivityPanel::showScenario(const std::shared_ptr<const ResultsTable> &table, const ScenarioInputs &inputs)
+void SensitivityPanel::showScenario(const std::shared_ptr<const ResultsTable> &table, const ScenarioInputs &inputs,
+                                    const QString &assumptions)
 {
+    m_shownInputs = inputs;
+    m_assumptions = assumptions;
     if (m_drawnTable.lock() == table && m_drawnInputs == inputs) {
         m_pendingTable.reset();
         return;
@@ -122,9 +127,14 @@ void SensitivityPanel::drawPendingScenario()
     UtilisationChart::fill(*m_utilisation->chart(), sensitivity.utilisation);
 }
 
+QString SensitivityPanel::caption() const
+{
+    return ChartCaption::text(m_shownInputs, m_assumptions, QDate::currentDate());
+}
+
 void SensitivityPanel::copyChart()
 {
-    QApplication::clipboard()->setImage(ChartPicture::image(*m_charts));
+    QApplication::clipboard()->setImage(ChartPicture::image(*m_charts, caption()));
 }
 
 void SensitivityPanel::saveChart()
@@ -134,7 +144,7 @@ void SensitivityPanel::saveChart()
          QStringLiteral("png")});
     if (path.isEmpty())
         return;
-    const QByteArray picture = ChartPicture::forFile(*m_charts, path, QStringLiteral("Sensitivity"));
+    const QByteArray picture = ChartPicture::forFile(*m_charts, path, QStringLiteral("Sensitivity"), caption());
     if (const QString failure = FileOutput::replaceOrSayWhy(path, picture); !failure.isEmpty())
         m_dialogs.showMessage({failure, QString(), Dialogs::Icon::Warning, Dialogs::Buttons::Ok});
 }

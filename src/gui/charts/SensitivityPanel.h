@@ -26,7 +26,10 @@ public:
     // both charts are wasted on a visit that never opens the tab, or that changed nothing.
     // A row that cannot be read back leaves the charts empty and says why on the panel: the
     // results page has already told the user in a message.
-    void showScenario(const std::shared_ptr<const ResultsTable> &table, const ScenarioInputs &inputs);
+    // The assumption set's name, as the status bar shows it, goes into the caption of a
+    // copied or saved picture.
+    void showScenario(const std::shared_ptr<const ResultsTable> &table, const ScenarioInputs &inputs,
+                      const QString &assumptions);
     // The table could not read its file back as it indexed it: the rows drawn may have
     // changed too, so the next showScenario looks them up again whatever it shows.
     void dataFileChanged();
@@ -36,6 +39,8 @@ protected:
 
 private:
     void drawPendingScenario();
+    // What the pictures say under the charts: the scenario, its assumptions and the day.
+    QString caption() const;
     void copyChart();
     void saveChart();
 
@@ -47,6 +52,9 @@ private:
     // use is not kept open for the charts' sake.
     std::weak_ptr<const ResultsTable> m_drawnTable;
     ScenarioInputs m_drawnInputs;
+    // The scenario last given, drawn or not: the caption names it even when it has no row.
+    ScenarioInputs m_shownInputs;
+    QString m_assumptions;
     QWidget *m_charts = nullptr;
     QChartView *m_peopleTreated = nullptr;
     QChartView *m_utilisation = nullptr;

@@ -54,7 +54,8 @@ void ResultsPage::setupResultGrids()
     }
 }
 
-bool ResultsPage::showResults(const std::shared_ptr<const ResultsTable> &table, const ScenarioInputs &inputs)
+bool ResultsPage::showResults(const std::shared_ptr<const ResultsTable> &table, const ScenarioInputs &inputs,
+                              const QString &assumptions)
 {
     std::optional<ScenarioRecord> record;
     QString failure;
@@ -80,7 +81,7 @@ bool ResultsPage::showResults(const std::shared_ptr<const ResultsTable> &table, 
     // worked out again only for another scenario or data set. The neighbours of a scenario the
     // data file lacks are still worth seeing.
     selectTab(0);
-    m_sensitivity->showScenario(table, inputs);
+    m_sensitivity->showScenario(table, inputs, assumptions);
     return record.has_value();
 }
 

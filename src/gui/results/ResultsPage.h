@@ -36,8 +36,10 @@ public:
 
     void setupResultGrids();
     // Looks the scenario up and fills the page; a scenario the table cannot give leaves the
-    // tables empty under their headers and the figures at "0000", and gives false.
-    bool showResults(const std::shared_ptr<const ResultsTable> &table, const ScenarioInputs &inputs);
+    // tables empty under their headers and the figures at "0000", and gives false. The
+    // assumption set's name goes under the charts when they are copied or saved.
+    bool showResults(const std::shared_ptr<const ResultsTable> &table, const ScenarioInputs &inputs,
+                     const QString &assumptions);
 
     int selectedTab() const;
     void selectTab(int index);

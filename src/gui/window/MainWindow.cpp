@@ -444,7 +444,7 @@ bool MainWindow::showResults()
 {
     if (!m_session.table())
         return false;
-    return m_resultsPage->showResults(m_session.table(), m_scenario->inputs());
+    return m_resultsPage->showResults(m_session.table(), m_scenario->inputs(), m_session.assumptions());
 }
 
 void MainWindow::openFindStaffing()
