@@ -110,6 +110,7 @@ private Q_SLOTS:
     void refusedFileIsToldAndLeavesNothing_data();
     void refusedFileIsToldAndLeavesNothing();
     void fullDiskKeepsTheEarlierFile();
+    void chartsFollowTheWindowWhileTheTablesKeepTheirDesign();
 
 private:
     void showSensitivity() const
@@ -449,6 +450,43 @@ void TestSensitivityTab::fullDiskKeepsTheEarlierFile()
     QCOMPARE(DataFileWriter::read(disk.filePath(QStringLiteral("chart.png"))), QByteArray("earlier"));
     QCOMPARE(QDir(disk.filePath(QString())).entryList(QDir::Files | QDir::Hidden),
              (QStringList{"chart.png", "filler"}));
+}
+
+void TestSensitivityTab::chartsFollowTheWindowWhileTheTablesKeepTheirDesign()
+{
+    QWidget &window = m_fixture->window();
+    const auto *charts = m_fixture->find<QWidget>(QStringLiteral("SensitivityCharts"));
+    const auto *tableFrame = m_fixture->find<QWidget>(QStringLiteral("results_1"));
+    const auto *reportTabs = m_fixture->find<TabStrip>(QStringLiteral("ReportTabs"));
+    const auto tableTab = [this] { m_fixture->find<TabStrip>(QStringLiteral("ReportTabs"))->select(1); };
+    tableTab();
+    const QRect designedTabs = reportTabs->geometry();
+    const QRect designedTable = tableFrame->geometry();
+    showSensitivity();
+    const QSize before = charts->size();
+
+    window.resize(window.size() + QSize(400, 300));
+    QTest::qWait(0);
+    QVERIFY2(charts->width() >= before.width() + 350 && charts->height() >= before.height() + 250,
+             qPrintable(QStringLiteral("%1x%2 from %3x%4")
+                            .arg(charts->width())
+                            .arg(charts->height())
+                            .arg(before.width())
+                            .arg(before.height())));
+    // Both charts share the height.
+    const auto *peopleTreated = m_fixture->find<QWidget>(QStringLiteral("chtPeopleTreated"));
+    QVERIFY(peopleTreated->height() > before.height() / 2 + 100);
+
+    // Back on a table, the page is as designed, however large the window.
+    tableTab();
+    QCOMPARE(reportTabs->geometry(), designedTabs);
+    QCOMPARE(tableFrame->geometry(), designedTable);
+
+    // And back to the charts, smaller again with the window.
+    window.resize(window.size() - QSize(400, 300));
+    showSensitivity();
+    QTest::qWait(0);
+    QCOMPARE(charts->size(), before);
 }
 
 QTEST_MAIN(TestSensitivityTab)

@@ -20,6 +20,9 @@ namespace {
 
 const QString NoFigure = QStringLiteral("0000");
 
+// Room left between the grown result tabs and the page's right and bottom edges.
+constexpr int PageMargin = 4;
+
 // A grid without a scenario's results shows only its captions, in the plain face; those of
 // the figure columns stay centred over where the figures go.
 ResultTable emptyTable(int table)
@@ -124,7 +127,7 @@ void ResultsPage::showFrame(int index)
     for (int i = 0; i < TabCount; ++i) {
         if (i == index) {
             frame(i)->show();
-            frame(i)->setGeometry(m_reportTabs->clientArea());
+            fitFrame(i);
         } else {
             frame(i)->hide();
         }
@@ -141,5 +144,19 @@ void ResultsPage::showSelectedFrame()
 
 void ResultsPage::fitSelectedFrame()
 {
-    frame(std::max(0, selectedTab()))->setGeometry(m_reportTabs->clientArea());
+    fitFrame(std::max(0, selectedTab()));
+}
+
+void ResultsPage::fitFrame(int tab)
+{
+    // The charts take the room a window larger than designed gives them; below the designed
+    // size their titles and legends would be cut. The result tables keep the designed measures.
+    QSize size = m_designedReportTabs;
+    if (tab == SensitivityTab) {
+        const QWidget &page = *m_reportTabs->parentWidget();
+        const QPoint corner = m_reportTabs->pos() + QPoint(PageMargin, PageMargin);
+        size = size.expandedTo(QSize(page.width() - corner.x(), page.height() - corner.y()));
+    }
+    m_reportTabs->resize(size);
+    frame(tab)->setGeometry(m_reportTabs->clientArea());
 }

@@ -3,6 +3,7 @@
 #include "resulttables/ResultTables.h"
 
 #include <QObject>
+#include <QSize>
 #include <QString>
 
 #include <array>
@@ -59,9 +60,12 @@ private:
     void clearAll();
     void fillFromRecord(const ScenarioRecord &record);
     QFrame *frame(int tab) const;
+    // Sizes the result tabs for the tab and lays its frame in them.
+    void fitFrame(int tab);
 
     Dialogs &m_dialogs;
     TabStrip *m_reportTabs = nullptr;
+    QSize m_designedReportTabs;
     std::array<QFrame *, GridCount> m_frames{};
     std::array<ResultTableView *, GridCount> m_grids{};
     QLabel *m_lblMaxPeople = nullptr;

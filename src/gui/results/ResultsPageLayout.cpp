@@ -85,6 +85,7 @@ void ResultsPage::buildLayout(QFrame &page)
     // that every tab shows rather than hiding some behind scroll arrows.
     m_reportTabs->resize(std::max(m_reportTabs->width(), m_reportTabs->tabBar()->sizeHint().width() + 4),
                          m_reportTabs->height());
+    m_designedReportTabs = m_reportTabs->size();
 
     for (int i = 0; i < GridCount; ++i) {
         const GridPlace &place = GridPlaces[i];
