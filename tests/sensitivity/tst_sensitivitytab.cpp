@@ -321,7 +321,7 @@ void TestSensitivityTab::axesSayWhatTheyMeasure_data()
     // What each axis counts, and in what: the title above the plot is no help to a reader
     // who looks along one axis.
     QTest::newRow("people treated") << QByteArray("chtPeopleTreated")
-                                    << QStringList{"people treated", "24 hours", "staff", "per shift"};
+                                    << QStringList{"people", "24 hours", "staff", "per shift"};
     QTest::newRow("utilization") << QByteArray("chtUtilisation") << QStringList{"station", "utilization", "%"};
 }
 

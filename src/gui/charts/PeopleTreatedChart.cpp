@@ -28,7 +28,7 @@ Axes addAxes(QChart &chart)
     staff->setTitleText(QStringLiteral("Staff of that type per shift"));
     staff->setLabelFormat(QStringLiteral("%.0f"));
     auto *people = new QValueAxis;
-    people->setTitleText(QStringLiteral("People treated per 24 hours"));
+    people->setTitleText(QStringLiteral("People per 24 hours"));
     people->setLabelFormat(QStringLiteral("%.0f"));
     ChartBasics::addAxis(chart, staff, Qt::AlignBottom);
     ChartBasics::addAxis(chart, people, Qt::AlignLeft);

@@ -121,13 +121,16 @@ void fill(QChart &chart, const std::optional<StationUtilisation> &utilisation)
     ChartBasics::prepare(chart, QStringLiteral("Staff utilization per station (% of time busy)"));
     chart.legend()->setAlignment(Qt::AlignBottom);
     auto *stations = new QBarCategoryAxis;
-    // A station's name on one line is wider than its place on the axis: it is broken into
-    // lines where it can be, and a long word may reach into its neighbours' room rather than
-    // lose its end.
+    // A station's name on one line is wider than its place on the axis: it is broken into two
+    // lines, and a long word may reach into its neighbours' room rather than lose its end. The
+    // axis makes room for two lines of labels only, so a third would run into its title.
     for (int station = 0; station < StationCount; ++station) {
-        stations->append(StationNames::activity(station)
-                             .replace(QLatin1Char(' '), QLatin1String("<br>"))
-                             .replace(QLatin1Char('/'), QLatin1String("/<br>")));
+        QString name = StationNames::activity(station);
+        const qsizetype breakAt = name.contains(QLatin1Char('/')) ? name.indexOf(QLatin1Char('/')) + 1
+                                                                   : name.indexOf(QLatin1Char(' '));
+        if (breakAt > 0)
+            name.replace(breakAt, name.at(breakAt) == QLatin1Char(' ') ? 1 : 0, QLatin1String("<br>"));
+        stations->append(name);
     }
     stations->setTruncateLabels(false);
     stations->setTitleText(QStringLiteral("Station"));
