@@ -150,8 +150,8 @@ QString unitNote(int table)
 
 QString notApplicableNote()
 {
-    return QStringLiteral("NOTE: NA means not applicable: that type of staff never works at the station, or the "
-                          "station is not run in this scenario.");
+    return QStringLiteral("NOTE: NA means not applicable: that type of staff may not work at the station or none "
+                          "of it is placed there, or the station is not run or serves no one.");
 }
 
 bool isHighUtilisation(const ResultValue &utilisationPercent)
