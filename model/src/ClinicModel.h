@@ -8,7 +8,6 @@
 #include "StationDemands.h"
 #include "StationQueue.h"
 
-
 namespace rostrel::model {
 
 // Works out one data-file row: the best staff placement for a scenario under the planning rule,
