@@ -21,7 +21,7 @@ class TestEntryPages : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void startsAtFirstRowWithSixInputsOpen();
+    void startsAtFirstRowWithTheOfferedChoicesOpen();
     void listsKeepFileOrder();
     void totalsFollowEveryResourceChange_data();
     void totalsFollowEveryResourceChange();
@@ -59,15 +59,17 @@ private:
     }
 };
 
-void TestEntryPages::startsAtFirstRowWithSixInputsOpen()
+void TestEntryPages::startsAtFirstRowWithTheOfferedChoicesOpen()
 {
-    MainWindowFixture fixture(DataFileWriter::crlf({Row().line(), Row().input(1, "N").input(9, "4").line()}));
+    // A data set may offer a clinic without triage, which the shipped one does not.
+    MainWindowFixture fixture(
+        DataFileWriter::crlf({Row().line(), Row().input(0, "N").input(9, "4").input(16, "30").line()}));
     MainWindow &window = fixture.window();
     QCOMPARE(fixture.scenarioKey(), QByteArray("YYYYYYYYY#*%R\"%\"4*"));
     QVERIFY(!window.scenario().isModified());
-    const QList<int> enabledResources{0, 1, 2, 5, 11};
+    const QList<int> openResources{0, 4};
     for (int i = 0; i < 14; ++i) {
-        QCOMPARE(list(fixture, "cboResources", i)->isEnabled(), enabledResources.contains(i));
+        QCOMPARE(list(fixture, "cboResources", i)->isEnabled(), openResources.contains(i));
         QCOMPARE(list(fixture, "cboResources", i)->currentIndex(), 0);
     }
     for (int i = 0; i < 4; ++i)
@@ -167,7 +169,7 @@ void TestEntryPages::resetUndoesChanges()
     QVERIFY(!fixture.window().scenario().isModified());
     QCOMPARE(caption(fixture, "lblSummary", 9), QStringLiteral("Yes"));
     QCOMPARE(caption(fixture, "lblSummary", 1), QStringLiteral("10"));
-    QVERIFY(!list(fixture, "cboResources", 9)->isEnabled());
+    QVERIFY(list(fixture, "cboResources", 9)->isEnabled());
     QVERIFY(list(fixture, "cboResources", 1)->isEnabled());
 }
 

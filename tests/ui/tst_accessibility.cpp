@@ -66,7 +66,9 @@ void TestAccessibility::init()
 {
     // T2's first station: physicians 85% busy (red), nurses 79.4% (not).
     m_fixture = std::make_unique<MainWindowFixture>(
-        DataFileWriter::crlf({Row().result(47, "85").result(56, "79.4").line(), Row().input(9, "4").line()}));
+        // The choices the shipped data set offers, so that the same lists are open.
+        DataFileWriter::crlf({Row().result(47, "85").result(56, "79.4").line(), Row().input(9, "4").line(),
+                              Row().input(1, "N").input(7, "N").staff(3, 11, 6).input(16, "30").line()}));
     MainWindow &window = m_fixture->window();
     window.resize(1100, 700);
     window.show();

@@ -27,16 +27,15 @@ constexpr std::array<NumberList, 5> NumberResources{{{0, &ScenarioInputs::physic
                                                      {EntryControls::RoomSizeIndex, &ScenarioInputs::roomSize},
                                                      {EntryControls::ShiftsIndex, &ScenarioInputs::shifts}}};
 
-// Lists the user may change; every other list is locked at its default.
-constexpr std::array<int, 5> EnabledResources{0, 1, 2, 5, 11};
-constexpr std::array<int, 1> EnabledPercentages{2};
-
-// A greyed list says why it cannot be changed, and where the data set it follows is made.
-void lock(QComboBox *list)
+// A list is open where the data set in use offers a choice. A greyed list says why it cannot
+// be changed, and where the data set it follows is made.
+void openWhereThereIsAChoice(QComboBox *list)
 {
-    list->setEnabled(false);
-    list->setToolTip(
-        QStringLiteral("Fixed by the data set in use; see \u201CAbout the model\u201D in Help \u203A Contents"));
+    const bool choice = list->count() > 1;
+    list->setEnabled(choice);
+    list->setToolTip(choice ? QString()
+                            : QStringLiteral("Fixed by the data set in use; see \u201CAbout the model\u201D in Help "
+                                             "\u203A Contents"));
 }
 
 QString yesNo(const QString &flag)
@@ -98,6 +97,13 @@ void EntryPages::fill(const ResultsTable &table)
         const QSignalBlocker blocker(list);
         list->addItem(item);
     };
+    // A new data set brings lists of its own.
+    const auto empty = [](QComboBox *list) {
+        const QSignalBlocker blocker(list);
+        list->clear();
+    };
+    std::for_each(m_controls.cboResources.begin(), m_controls.cboResources.end(), empty);
+    std::for_each(m_controls.cboPercentages.begin(), m_controls.cboPercentages.end(), empty);
     for (int n = 1; n <= ScenarioInputs::StationCount; ++n) {
         for (const QString &flag : *table.getInputValues(n))
             append(m_controls.cboResources[n + 3], yesNo(flag));
@@ -122,6 +128,8 @@ void EntryPages::fill(const ResultsTable &table)
     };
     std::for_each(m_controls.cboResources.begin(), m_controls.cboResources.end(), fitItems);
     std::for_each(m_controls.cboPercentages.begin(), m_controls.cboPercentages.end(), fitItems);
+    std::for_each(m_controls.cboResources.begin(), m_controls.cboResources.end(), openWhereThereIsAChoice);
+    std::for_each(m_controls.cboPercentages.begin(), m_controls.cboPercentages.end(), openWhereThereIsAChoice);
 }
 
 void EntryPages::select(QComboBox *list, int item)
@@ -136,24 +144,13 @@ void EntryPages::select(QComboBox *list, int item)
 void EntryPages::selectDefaults()
 {
     const QScopedValueRollback byProgram(m_selectingByProgram, true);
-    std::array<qint16, EntryControls::ResourceCount> newResourceMask{};
-    std::array<qint16, EntryControls::PercentageCount> newPercentMask{};
-    for (int index : EnabledResources)
-        newResourceMask[index] = 1;
-    for (int index : EnabledPercentages)
-        newPercentMask[index] = 1;
-
-    for (int i = 0; i < EntryControls::ResourceCount; ++i) {
-        if (m_controls.cboResources[i]->count() > 0)
-            select(m_controls.cboResources[i], 0);
-        if (newResourceMask[i] != 1)
-            lock(m_controls.cboResources[i]);
+    for (QComboBox *list : m_controls.cboResources) {
+        if (list->count() > 0)
+            select(list, 0);
     }
-    for (int i = 0; i < EntryControls::PercentageCount; ++i) {
-        if (m_controls.cboPercentages[i]->count() > 0)
-            select(m_controls.cboPercentages[i], 0);
-        if (newPercentMask[i] != 1)
-            lock(m_controls.cboPercentages[i]);
+    for (QComboBox *list : m_controls.cboPercentages) {
+        if (list->count() > 0)
+            select(list, 0);
     }
 }
 

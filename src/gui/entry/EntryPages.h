@@ -23,9 +23,10 @@ class EntryPages final : public QObject
 public:
     EntryPages(const std::array<QFrame *, 4> &pages, Scenario &scenario);
 
-    // Fills every list once from the table's input catalogues.
+    // Fills every list from the table's input catalogues, in place of what a table before gave
+    // them, and opens those where the table offers a choice.
     void fill(const ResultsTable &table);
-    // Selects item 0 of every list and locks all but the six inputs the user may vary.
+    // Selects item 0 of every list.
     void selectDefaults();
 
     const EntryControls &controls() const { return m_controls; }
