@@ -14,6 +14,7 @@ desktop-file-validate --no-hints "$share"/applications/*.desktop
 appstreamcli validate --no-net "$share"/metainfo/*.metainfo.xml >/dev/null
 for file in rostrel-vodozerezor/Rostrel.csv rostrel-vodozerezor/clinic-parameters.ini \
     rostrel-vodozerezor/RostrelHv20.qhc rostrel-vodozerezor/RostrelHv20.qch doc/rostrel-vodozerezor/clinic-model.md \
+    rostrel-vodozerezor/sets/injectable-vaccine-clinic.ini \
     icons/hicolor/scalable/apps icons/hicolor/48x48/apps icons/hicolor/256x256/apps man/man1/rostrel.1.gz; do
     [[ -e "$share/$file" ]] || { echo "not installed: share/$file" >&2; exit 1; }
 done

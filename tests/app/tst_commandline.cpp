@@ -394,26 +394,35 @@ void TestCommandLine::failedBriefingKeepsTheOldFile()
 
 void TestCommandLine::outputNeverReplacesTheDataInUse_data()
 {
-    QTest::addColumn<bool>("ownSet");
+    QTest::addColumn<QString>("set");     // whose data file the output names
     QTest::addColumn<QString>("naming"); // how the output names the data file
 
-    for (const bool ownSet : {false, true}) {
-        const char *set = ownSet ? "own set" : "shipped set";
+    for (const char *set : {"shipped set", "own set", "kept set"}) {
         for (const char *naming : {"path", "dotted path", "link", "hard link"})
-            QTest::addRow("%s, %s", set, naming) << ownSet << QString::fromLatin1(naming);
+            QTest::addRow("%s, %s", set, naming) << QString::fromLatin1(set) << QString::fromLatin1(naming);
     }
 }
 
 void TestCommandLine::outputNeverReplacesTheDataInUse()
 {
-    QFETCH(bool, ownSet);
+    QFETCH(QString, set);
     QFETCH(QString, naming);
 
     const ProgramFolder folder(Layout::Beside);
     const QString shipped = folder.path(QStringLiteral("bin/Rostrel.csv"));
-    if (ownSet)
+    QString setFolder;
+    if (set != QLatin1String("shipped set")) {
         folder.keepOwnSet(DataFileWriter::read(shipped), "County fair");
-    const QString dataFile = ownSet ? folder.ownSetFolder() + QStringLiteral("/Rostrel.csv") : shipped;
+        setFolder = folder.ownSetFolder();
+    }
+    // A set the planner left for another is kept beside the one in use, and is theirs as much.
+    if (set == QLatin1String("kept set")) {
+        const QString kept = QFileInfo(setFolder).dir().filePath(QStringLiteral("assumption-sets/20261201-120000"));
+        QVERIFY(QDir().mkpath(QFileInfo(kept).absolutePath()));
+        QVERIFY(QDir().rename(setFolder, kept));
+        setFolder = kept;
+    }
+    const QString dataFile = setFolder.isEmpty() ? shipped : setFolder + QStringLiteral("/Rostrel.csv");
     const QByteArray dataBefore = DataFileWriter::read(dataFile);
     const QString scenario = folder.path(QStringLiteral("plan.RSC"));
     writeFile(scenario, scenarioOf(Row()));

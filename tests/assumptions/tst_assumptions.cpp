@@ -1,5 +1,6 @@
 #include "assumptions/AssumptionComputation.h"
 #include "assumptions/AssumptionFile.h"
+#include "assumptions/AssumptionLibrary.h"
 #include "assumptions/AssumptionStore.h"
 #include "assumptions/StartingSet.h"
 #include "explain/ModelParameters.h"
@@ -14,6 +15,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
+
 #include <sys/stat.h>
 
 // A planner's own assumption set: computed off the caller's thread into the user's folder,
@@ -27,7 +30,9 @@ private Q_SLOTS:
     void computedSetIsInUseFromThenOn();
     void cancelledOrFailedComputationKeepsTheDataInUse_data();
     void cancelledOrFailedComputationKeepsTheDataInUse();
-    void restoringTheShippedSetGoesBack();
+    void setsLeavingUseAreKept();
+    void keptSetsAreRenamedAndDeletedOneByOne();
+    void documentedSetsAreReadyToCompute();
     void anotherProgramChangingSetsIsLeftAlone();
     void swapInterruptedByAKillIsSettled_data();
     void swapInterruptedByAKillIsSettled();
@@ -42,6 +47,7 @@ private:
     static void writeFile(const QString &path, const QByteArray &contents);
     // Runs one computation to its end; the finished signal's arguments.
     static QList<QVariant> compute(AssumptionComputation &computation, const AssumptionSet &set);
+    QStringList keptNames() const;
 
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<AssumptionStore> m_store;
@@ -68,6 +74,14 @@ QList<QVariant> TestAssumptions::compute(AssumptionComputation &computation, con
     if (!finished.wait(60'000))
         return {};
     return finished.takeFirst();
+}
+
+QStringList TestAssumptions::keptNames() const
+{
+    QStringList names;
+    for (const AssumptionLibrary::KeptSet &kept : m_store->library().sets())
+        names << kept.set.name;
+    return names;
 }
 
 void TestAssumptions::init()
@@ -153,17 +167,90 @@ void TestAssumptions::cancelledOrFailedComputationKeepsTheDataInUse()
     QVERIFY(!QFileInfo::exists(m_store->stagingFolder()));
 }
 
-void TestAssumptions::restoringTheShippedSetGoesBack()
+void TestAssumptions::setsLeavingUseAreKept()
 {
     AssumptionComputation computation(*m_store);
     compute(computation, m_countyFair);
-    QVERIFY(m_store->inUse());
+    const QByteArray countyFairData = contentsOf(m_store->dataFilePath());
 
+    // Going back to the shipped set puts the planner's set aside whole.
     QCOMPARE(m_store->restoreShipped(), QString());
     QVERIFY(!AssumptionStore(m_store->folder()).inUse());
     QCOMPARE(m_store->dataFolder(QStringLiteral("/program")), QStringLiteral("/program"));
-    // Nothing left to remove is no failure.
+    // Nothing left to put aside is no failure.
     QCOMPARE(m_store->restoreShipped(), QString());
+    QCOMPARE(keptNames(), QStringList{m_countyFair.name});
+    const AssumptionLibrary::KeptSet countyFair = m_store->library().sets().front();
+    QVERIFY(contentsOf(QDir(countyFair.folder).filePath(QStringLiteral("Rostrel.csv"))) == countyFairData);
+
+    // Going back to a kept set needs no computation; the set it replaces is kept in turn.
+    const AssumptionSet harbour{QStringLiteral("Harbour clinic"), m_countyFair.parameterText};
+    compute(computation, harbour);
+    QCOMPARE(m_store->useKept(countyFair), QString());
+    QCOMPARE(m_store->inUse()->name, m_countyFair.name);
+    QVERIFY(contentsOf(m_store->dataFilePath()) == countyFairData);
+    QCOMPARE(m_store->dataFolder(QStringLiteral("/program")), m_store->folder());
+    QCOMPARE(keptNames(), QStringList{harbour.name});
+
+    // The set in use, edited and computed again under its own name, is replaced.
+    compute(computation, m_countyFair);
+    QCOMPARE(keptNames(), QStringList{harbour.name});
+    // A set computed under a new name keeps the one it replaces.
+    compute(computation, {QStringLiteral("Airport clinic"), m_countyFair.parameterText});
+    QCOMPARE(keptNames(), (QStringList{m_countyFair.name, harbour.name}));
+
+    // Two sets of one name are two sets: going back to the older one keeps the newer.
+    compute(computation, harbour);
+    const std::vector<AssumptionLibrary::KeptSet> kept = m_store->library().sets();
+    const auto olderHarbour = std::find_if(kept.begin(), kept.end(), [&](const AssumptionLibrary::KeptSet &set) {
+        return set.set.name == harbour.name;
+    });
+    QVERIFY(olderHarbour != kept.end());
+    QCOMPARE(m_store->useKept(*olderHarbour), QString());
+    QCOMPARE(keptNames(), (QStringList{QStringLiteral("Airport clinic"), m_countyFair.name, harbour.name}));
+    QVERIFY(!QFileInfo::exists(m_store->folder() + QStringLiteral(".old")));
+}
+
+void TestAssumptions::keptSetsAreRenamedAndDeletedOneByOne()
+{
+    AssumptionComputation computation(*m_store);
+    compute(computation, m_countyFair);
+    compute(computation, {QStringLiteral("Harbour clinic"), m_countyFair.parameterText});
+    QCOMPARE(m_store->restoreShipped(), QString());
+    QCOMPARE(keptNames(), (QStringList{m_countyFair.name, QStringLiteral("Harbour clinic")}));
+
+    const AssumptionLibrary::KeptSet countyFair = m_store->library().sets().front();
+    QCOMPARE(m_store->renameKept(countyFair, QStringLiteral("Fairground")), QString());
+    QCOMPARE(keptNames(), (QStringList{QStringLiteral("Fairground"), QStringLiteral("Harbour clinic")}));
+    QCOMPARE(m_store->library().sets().front().set.parameterText, m_countyFair.parameterText);
+
+    // Only a folder of the library is ever removed, whatever the caller passes.
+    QVERIFY(!m_store->removeKept({m_dir->path(), m_countyFair, {}}).isEmpty());
+    QVERIFY(QFileInfo::exists(m_dir->filePath(QStringLiteral("user"))));
+
+    QCOMPARE(m_store->removeKept(m_store->library().sets().front()), QString());
+    QCOMPARE(keptNames(), QStringList{QStringLiteral("Harbour clinic")});
+    QVERIFY(!QFileInfo::exists(countyFair.folder));
+}
+
+void TestAssumptions::documentedSetsAreReadyToCompute()
+{
+    const ModelParameters shipped = ModelParameters::fromFile(QStringLiteral(ROSTREL_SHIPPED_PARAMETERS));
+    QVERIFY(shipped.clinic());
+    const QDir documented(QStringLiteral(ROSTREL_DOCUMENTED_SETS));
+    const QStringList files = documented.entryList({QStringLiteral("*.ini")}, QDir::Files);
+    QVERIFY(!files.isEmpty());
+    for (const QString &file : files) {
+        const AssumptionFile::ReadResult read = AssumptionFile::read(documented.filePath(file));
+        QVERIFY2(read.set, qPrintable(read.problem));
+        // Named in its own words, not after its file.
+        QVERIFY2(read.set->name != QFileInfo(file).completeBaseName(), qPrintable(file));
+        const ModelParameters parameters = ModelParameters::fromFile(documented.filePath(file));
+        QVERIFY2(parameters.clinic(), qPrintable(parameters.problem()));
+        QVERIFY2(parameters.clinic()->station(rostrel::model::Station::Vaccinator).minutesPerPerson
+                     != shipped.clinic()->station(rostrel::model::Station::Vaccinator).minutesPerPerson,
+                 qPrintable(file));
+    }
 }
 
 void TestAssumptions::anotherProgramChangingSetsIsLeftAlone()

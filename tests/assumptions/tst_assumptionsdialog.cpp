@@ -2,6 +2,7 @@
 #include "MainWindowFixture.h"
 #include "NamedChild.h"
 #include "PdfText.h"
+#include "assumptions/AssumptionSetsDialog.h"
 #include "assumptions/AssumptionStore.h"
 #include "assumptions/AssumptionsDialog.h"
 #include "comparison/CompareScenariosDialog.h"
@@ -15,6 +16,7 @@
 #include "widgets/TabStrip.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -23,6 +25,7 @@
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTableView>
+#include <QTreeWidget>
 #include <QTest>
 
 // Tools > Clinic Assumptions as a planner uses it, over a one-row data file standing in for the
@@ -41,6 +44,7 @@ private Q_SLOTS:
     void invalidValuesBlockCompute();
     void cancelKeepsTheDataInUse();
     void restoringTheShippedSetLoadsItsData();
+    void setsAreChosenFromTheList();
     void unsavedChangesAreOfferedForSavingFirst();
     void reportNamesTheSetInUse();
     void windowsFollowTheSetInUse();
@@ -51,6 +55,9 @@ private:
     void computeCountyFair();
     QString exportedReport(const QString &name);
     AssumptionsDialog *openDialog() const;
+    // Tools > Assumption Sets, with the row named `name` chosen.
+    AssumptionSetsDialog *openSetsAt(const QString &name) const;
+    static void removeAllSets();
     template<typename T>
     T *inDialog(const QString &name) const
     {
@@ -68,9 +75,15 @@ void TestAssumptionsDialog::initTestCase()
     QStandardPaths::setTestModeEnabled(true);
 }
 
-void TestAssumptionsDialog::init()
+void TestAssumptionsDialog::removeAllSets()
 {
     QDir(AssumptionStore::ofThisUser().folder()).removeRecursively();
+    QDir(AssumptionStore::ofThisUser().library().folder()).removeRecursively();
+}
+
+void TestAssumptionsDialog::init()
+{
+    removeAllSets();
     m_fixture = std::make_unique<MainWindowFixture>(DataFileWriter::crlf({DataFileWriter::Row().line()}));
     m_fixture->window().show();
     m_dialog = openDialog();
@@ -79,7 +92,7 @@ void TestAssumptionsDialog::init()
 void TestAssumptionsDialog::cleanup()
 {
     m_fixture.reset();
-    QDir(AssumptionStore::ofThisUser().folder()).removeRecursively();
+    removeAllSets();
 }
 
 AssumptionsDialog *TestAssumptionsDialog::openDialog() const
@@ -89,6 +102,19 @@ AssumptionsDialog *TestAssumptionsDialog::openDialog() const
     if (!dialog->isVisible())
         qFatal("the dialog is not shown");
     return dialog;
+}
+
+AssumptionSetsDialog *TestAssumptionsDialog::openSetsAt(const QString &name) const
+{
+    m_fixture->find<QAction>(QStringLiteral("mnuToolsAssumptionSets"))->trigger();
+    auto *sets = m_fixture->find<AssumptionSetsDialog>(QStringLiteral("frmAssumptionSets"));
+    auto *list = namedChild<QTreeWidget>(*sets, QStringLiteral("lstAssumptionSets"));
+    const QList<QTreeWidgetItem *> rows = list->findItems(name, Qt::MatchExactly);
+    if (rows.size() == 1)
+        list->setCurrentItem(rows.constFirst());
+    else
+        list->setCurrentItem(nullptr);
+    return sets;
 }
 
 void TestAssumptionsDialog::type(const QString &field, const QString &text) const
@@ -135,6 +161,9 @@ void TestAssumptionsDialog::validChangeComputesAndReloads()
     const std::optional<AssumptionSet> inUse = AssumptionStore::ofThisUser().inUse();
     QVERIFY(inUse);
     QVERIFY(inUse->parameterText.contains("minutes_per_person = 3\n"));
+    // The lists offer the new set's values, in place of the old ones.
+    QCOMPARE(m_fixture->find<QComboBox>(QStringLiteral("cboResources_1"))->count(),
+             int(m_fixture->window().table()->getInputValues(11)->size()));
 
     // Opened again, the editor shows the set in use.
     m_dialog = openDialog();
@@ -218,7 +247,7 @@ void TestAssumptionsDialog::restoringTheShippedSetLoadsItsData()
     QCOMPARE(statusText(), QStringLiteral("Assumptions: ") + kCountyFair);
     QVERIFY(restore->isEnabled());
 
-    // Asked first: the planner's set goes with it.
+    // Asked first: the data in use changes and the scenario with it.
     restore->trigger();
     QCOMPARE(m_fixture->dialogs().messages.size(), 1);
     QVERIFY2(m_fixture->dialogs().messages[0].text.contains(QStringLiteral("\"%1\"").arg(kCountyFair)),
@@ -233,8 +262,55 @@ void TestAssumptionsDialog::restoringTheShippedSetLoadsItsData()
     QVERIFY2(m_fixture->dialogs().messages.size() == 1, qPrintable(m_fixture->dialogs().messages.value(1).text));
     QVERIFY(!AssumptionStore::ofThisUser().inUse());
     QCOMPARE(statusText(), QStringLiteral("Assumptions: shipped"));
+    QCOMPARE(AssumptionStore::ofThisUser().library().sets().front().set.name, kCountyFair);
     // The data file the build lays beside the program.
     QCOMPARE(QFileInfo(m_fixture->window().table()->filename()).dir(), QDir(QCoreApplication::applicationDirPath()));
+}
+
+void TestAssumptionsDialog::setsAreChosenFromTheList()
+{
+    computeCountyFair();
+    m_fixture->dialogs().nextAnswers.enqueue(Dialogs::Answer::Yes);
+    m_fixture->find<QAction>(QStringLiteral("mnuToolsRestoreShippedAssumptions"))->trigger();
+    QCOMPARE(statusText(), QStringLiteral("Assumptions: shipped"));
+    const auto click = [](AssumptionSetsDialog *sets, const char *button) {
+        namedChild<QPushButton>(*sets, QString::fromLatin1(button))->click();
+    };
+
+    // The set left for the shipped one goes back into use at once, with its figures on screen.
+    click(openSetsAt(kCountyFair), "btnUseSet");
+    QCOMPARE(statusText(), QStringLiteral("Assumptions: ") + kCountyFair);
+    QCOMPARE(m_fixture->window().table()->filename(), AssumptionStore::ofThisUser().dataFilePath());
+    const std::optional<ScenarioRecord> record =
+        m_fixture->window().table()->getResultsFor(m_fixture->window().scenario().inputs());
+    QVERIFY(record);
+    m_fixture->find<TabStrip>(QStringLiteral("Tabs"))->select(MainWindow::ResultsPageIndex);
+    QCOMPARE(m_fixture->find<QLabel>(QStringLiteral("lblMaxPeople"))->text(),
+             Numbers::plainText(Numbers::roundHalfEven(record->peopleTreated.number.value_or(0))));
+
+    // A documented set is computed from the editor, which opens on its values.
+    click(openSetsAt(QStringLiteral("Injectable vaccine clinic, 3.5-min vaccination")), "btnUseSet");
+    m_dialog = m_fixture->find<AssumptionsDialog>(QStringLiteral("frmClinicAssumptions"));
+    QTRY_VERIFY(m_dialog->isVisible());
+    QCOMPARE(inDialog<QLineEdit>(QStringLiteral("setName"))->text(),
+             QStringLiteral("Injectable vaccine clinic, 3.5-min vaccination"));
+    QCOMPARE(inDialog<QLineEdit>(QStringLiteral("value_vaccinator_minutes_per_person"))->text(), QStringLiteral("3.5"));
+    m_dialog->close();
+    QCOMPARE(statusText(), QStringLiteral("Assumptions: ") + kCountyFair);
+
+    // A kept set leaves the disk only when the planner says so twice.
+    m_fixture->dialogs().nextAnswers.enqueue(Dialogs::Answer::Yes);
+    m_fixture->find<QAction>(QStringLiteral("mnuToolsRestoreShippedAssumptions"))->trigger();
+    m_fixture->dialogs().messages.clear();
+    m_fixture->dialogs().nextAnswers.enqueue(Dialogs::Answer::No);
+    AssumptionSetsDialog *sets = openSetsAt(kCountyFair);
+    click(sets, "btnDeleteSet");
+    QCOMPARE(m_fixture->dialogs().messages.size(), 1);
+    QCOMPARE(AssumptionStore::ofThisUser().library().sets().size(), std::size_t(1));
+    m_fixture->dialogs().nextAnswers.enqueue(Dialogs::Answer::Yes);
+    click(sets, "btnDeleteSet");
+    QVERIFY(AssumptionStore::ofThisUser().library().sets().empty());
+    QVERIFY(namedChild<QTreeWidget>(*sets, QStringLiteral("lstAssumptionSets"))->findItems(kCountyFair, Qt::MatchExactly).isEmpty());
 }
 
 void TestAssumptionsDialog::unsavedChangesAreOfferedForSavingFirst()

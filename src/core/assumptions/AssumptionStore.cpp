@@ -147,14 +147,15 @@ QString AssumptionStore::finishOrRollBackSwap() const
     if (!QFileInfo::exists(previous))
         return {};
     if (QFileInfo::exists(m_folder)) {
-        // The sets had changed places; only the one replaced was still to be removed.
-        QDir(previous).removeRecursively();
+        // The sets had changed places; only the one replaced was still to be put away. Which
+        // kind of change it was is not known, so a set is kept whatever its name.
+        retirePrevious(SameName::IsAnotherSet);
         return {};
     }
     QDir root;
     // The parameter file is written beside the computed data only once the data is whole.
     if (AssumptionStore(stagingFolder()).inUse() && root.rename(stagingFolder(), m_folder)) {
-        QDir(previous).removeRecursively();
+        retirePrevious(SameName::IsAnotherSet);
         return QStringLiteral("A change of assumption sets was interrupted; it has now been completed, and \"%1\" "
                               "is in use.")
             .arg(inUse()->name);
@@ -169,6 +170,11 @@ QString AssumptionStore::finishOrRollBackSwap() const
 }
 
 QString AssumptionStore::adopt(const AssumptionSet &set) const
+{
+    return swapIn(set, SameName::IsAnEdit);
+}
+
+QString AssumptionStore::swapIn(const AssumptionSet &set, SameName sameName) const
 {
     // Whole folders change places, so that the data in use is never read with the parameters
     // of another set: the explanations and the report's header take them from beside it.
@@ -196,8 +202,23 @@ QString AssumptionStore::adopt(const AssumptionSet &set) const
                               "is put back when the program next starts.")
             .arg(QDir::toNativeSeparators(m_folder), QDir::toNativeSeparators(previous));
     }
-    QDir(previous).removeRecursively();
+    retirePrevious(sameName);
     return {};
+}
+
+void AssumptionStore::retirePrevious(SameName sameName) const
+{
+    const QString previous = RuntimeFiles::previousFolderOf(m_folder);
+    if (!QFileInfo::exists(previous))
+        return;
+    const std::optional<AssumptionSet> left = AssumptionStore(previous).inUse();
+    const std::optional<AssumptionSet> now = inUse();
+    if (!left || (sameName == SameName::IsAnEdit && now && now->name == left->name)) {
+        QDir(previous).removeRecursively();
+        return;
+    }
+    // When it cannot be kept it stays where it is, and the next start tries again.
+    library().keep(previous);
 }
 
 QString AssumptionStore::restoreShipped() const
@@ -205,11 +226,53 @@ QString AssumptionStore::restoreShipped() const
     const std::unique_ptr<QLockFile> lock = lockForChange();
     if (!lock)
         return anotherProgramIsChanging();
-    // The parameter file goes first: without it the data file alone is not a set in use.
-    for (const QString &path : {parameterFilePath(), dataFilePath()}) {
-        QFile file(path);
-        if (file.exists() && !file.remove())
-            return QStringLiteral("%1 cannot be removed: %2").arg(QDir::toNativeSeparators(path), file.errorString());
-    }
-    return {};
+    if (!QFileInfo::exists(m_folder))
+        return {};
+    return library().keep(m_folder);
+}
+
+AssumptionLibrary AssumptionStore::library() const
+{
+    return AssumptionLibrary(RuntimeFiles::keptSetsFolderOf(m_folder));
+}
+
+QString AssumptionStore::useKept(const AssumptionLibrary::KeptSet &kept) const
+{
+    const std::unique_ptr<QLockFile> lock = lockForChange();
+    if (!lock)
+        return anotherProgramIsChanging();
+    // Left over from a computation that was killed: under the lock nothing is writing there.
+    const QString staging = stagingFolder();
+    QDir(staging).removeRecursively();
+    if (!QDir().rename(kept.folder, staging))
+        return QStringLiteral("%1 cannot be moved. The data in use is unchanged.")
+            .arg(QDir::toNativeSeparators(kept.folder));
+    const QString problem = swapIn(kept.set, SameName::IsAnotherSet);
+    // Not adopted: the set goes back to the library as it was.
+    if (!problem.isEmpty() && QFileInfo::exists(staging))
+        QDir().rename(staging, kept.folder);
+    return problem;
+}
+
+QString AssumptionStore::renameKept(const AssumptionLibrary::KeptSet &kept, const QString &name) const
+{
+    const std::unique_ptr<QLockFile> lock = lockForChange();
+    return lock ? library().rename(kept, name) : anotherProgramIsChanging();
+}
+
+QString AssumptionStore::removeKept(const AssumptionLibrary::KeptSet &kept) const
+{
+    const std::unique_ptr<QLockFile> lock = lockForChange();
+    return lock ? library().remove(kept) : anotherProgramIsChanging();
+}
+
+QString AssumptionStore::renameInUse(const QString &name) const
+{
+    const std::unique_ptr<QLockFile> lock = lockForChange();
+    if (!lock)
+        return anotherProgramIsChanging();
+    const std::optional<AssumptionSet> set = inUse();
+    if (!set)
+        return {};
+    return library().rename({m_folder, *set, {}}, name);
 }

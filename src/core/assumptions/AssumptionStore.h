@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AssumptionLibrary.h"
 #include "AssumptionSet.h"
 
 #include <QString>
@@ -12,7 +13,9 @@ class QLockFile;
 // Where the program keeps the planner's assumption set in use: a folder holding the data file
 // worked out from it and its parameter file (with the set's name), under the names the program
 // reads beside any data file. While the folder holds no such pair, the shipped assumptions
-// beside the program are in use; so the choice lasts from one start to the next.
+// beside the program are in use; so the choice lasts from one start to the next. A set that
+// leaves use is kept in the library beside it, never removed, unless a set of the same name,
+// edited and computed again, takes its place.
 class AssumptionStore
 {
 public:
@@ -54,13 +57,27 @@ public:
     // Makes `set` the one in use once its data file lies in stagingFolder(): its data and
     // parameters take the place of those in use together. Returns why it could not, empty
     // when it did; then the set in use is still the one before, unless the reason says not.
-    // The caller holds lockForChange().
+    // The caller holds lockForChange(). The set in use before is kept in the library, unless it
+    // has the same name: then `set` is its edited self and takes its place.
     QString adopt(const AssumptionSet &set) const;
-    // Goes back to the shipped assumptions. Returns why it could not, empty when it did.
+    // Goes back to the shipped assumptions; the set in use is kept in the library. Returns why
+    // it could not, empty when it did.
     QString restoreShipped() const;
 
+    AssumptionLibrary library() const;
+    // Puts a kept set back in use, keeping the one in use before in its place.
+    QString useKept(const AssumptionLibrary::KeptSet &kept) const;
+    QString renameKept(const AssumptionLibrary::KeptSet &kept, const QString &name) const;
+    QString removeKept(const AssumptionLibrary::KeptSet &kept) const;
+    QString renameInUse(const QString &name) const;
+
 private:
+    enum class SameName { IsAnEdit, IsAnotherSet };
+    QString swapIn(const AssumptionSet &set, SameName sameName) const;
     QString finishOrRollBackSwap() const;
+    // Puts away the set that has just left use: kept, unless the set now in use has its name
+    // and is an edit of it.
+    void retirePrevious(SameName sameName) const;
 
     QString m_folder;
 };

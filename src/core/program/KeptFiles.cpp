@@ -49,8 +49,11 @@ KeptFiles KeptFiles::ofThisProgram()
     const QDir shipped(RuntimeFiles::shippedFolder());
     QStringList paths{shipped.filePath(RuntimeFiles::dataFileName()), shipped.filePath(RuntimeFiles::parameterFileName())};
     const QString setFolder = RuntimeFiles::userAssumptionFolder();
-    for (const QString &folder :
-         {setFolder, RuntimeFiles::stagingFolderOf(setFolder), RuntimeFiles::previousFolderOf(setFolder)})
+    QStringList folders{setFolder, RuntimeFiles::stagingFolderOf(setFolder), RuntimeFiles::previousFolderOf(setFolder)};
+    const QDir library(RuntimeFiles::keptSetsFolderOf(setFolder));
+    for (const QString &kept : library.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden))
+        folders << library.filePath(kept);
+    for (const QString &folder : folders)
         paths << filesIn(folder);
     return KeptFiles(std::move(paths));
 }

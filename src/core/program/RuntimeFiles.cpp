@@ -49,4 +49,14 @@ QString previousFolderOf(const QString &setFolder)
     return setFolder + QStringLiteral(".old");
 }
 
+QString keptSetsFolderOf(const QString &setFolder)
+{
+    return QFileInfo(setFolder).dir().filePath(QStringLiteral("assumption-sets"));
+}
+
+QString shippedSetsFolder()
+{
+    return QDir(folderOf(parameterFileName(), QCoreApplication::applicationDirPath())).filePath(QStringLiteral("sets"));
+}
+
 } // namespace RuntimeFiles

@@ -23,5 +23,9 @@ QString userAssumptionFolder();
 // where the set it replaces waits while the two change places.
 QString stagingFolderOf(const QString &setFolder);
 QString previousFolderOf(const QString &setFolder);
+// Beside a set's folder: where the sets that left use are kept, one folder each.
+QString keptSetsFolderOf(const QString &setFolder);
+// The documented sets that come with the program, as parameter files to compute.
+QString shippedSetsFolder();
 
 } // namespace RuntimeFiles

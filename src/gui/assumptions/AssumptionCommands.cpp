@@ -44,7 +44,10 @@ AssumptionCommands::AssumptionCommands(Dialogs &dialogs, QMenu &tools, QStatusBa
 {
     QAction *edit = tools.addAction(QStringLiteral("Clinic &Assumptions..."));
     edit->setObjectName(QStringLiteral("mnuToolsClinicAssumptions"));
-    connect(edit, &QAction::triggered, this, &AssumptionCommands::openEditor);
+    connect(edit, &QAction::triggered, this, [this] { openEditor(); });
+    QAction *sets = tools.addAction(QStringLiteral("Assumption &Sets..."));
+    sets->setObjectName(QStringLiteral("mnuToolsAssumptionSets"));
+    connect(sets, &QAction::triggered, this, &AssumptionCommands::openSets);
     m_restoreShipped = tools.addAction(QStringLiteral("&Restore Shipped Assumptions"));
     m_restoreShipped->setObjectName(QStringLiteral("mnuToolsRestoreShippedAssumptions"));
     connect(m_restoreShipped, &QAction::triggered, this, &AssumptionCommands::restoreShipped);
@@ -67,7 +70,7 @@ void AssumptionCommands::showSetInUse()
     m_restoreShipped->setEnabled(m_store.inUse().has_value());
 }
 
-void AssumptionCommands::openEditor()
+void AssumptionCommands::openEditor(const std::optional<AssumptionSet> &set)
 {
     const ParameterFileText::ReadResult shipped =
         ParameterFileText::read(QDir(RuntimeFiles::shippedFolder()).filePath(RuntimeFiles::parameterFileName()));
@@ -84,8 +87,9 @@ void AssumptionCommands::openEditor()
     }
     // A set file spoilt outside the program is no start for the editor; the shipped one is.
     const std::optional<AssumptionSet> inUse = m_store.inUse();
-    const AssumptionSet current =
-        inUse && hasUsableLayout(inUse->parameterText) ? *inUse : AssumptionSet{QString(), shippedText};
+    const AssumptionSet current = set                                               ? *set
+                                  : inUse && hasUsableLayout(inUse->parameterText) ? *inUse
+                                                                                   : AssumptionSet{QString(), shippedText};
     auto *dialog = new AssumptionsDialog(current, shippedText, m_store, m_dialogs,
                                          {m_hooks.maySetAsideScenario, m_hooks.showHelp}, m_window);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
@@ -93,14 +97,40 @@ void AssumptionCommands::openEditor()
     dialog->open();
 }
 
+void AssumptionCommands::openSets()
+{
+    auto *dialog = new AssumptionSetsDialog(m_store, m_dialogs, m_window);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &AssumptionSetsDialog::useRequested, this, &AssumptionCommands::use);
+    connect(dialog, &AssumptionSetsDialog::inUseRenamed, this, &AssumptionCommands::reload);
+    connect(dialog, &AssumptionSetsDialog::helpRequested, this, m_hooks.showHelp);
+    dialog->open();
+}
+
+void AssumptionCommands::use(const AssumptionSetsDialog::Entry &entry)
+{
+    using Kind = AssumptionSetsDialog::Entry::Kind;
+    if (entry.kind == Kind::Documented) {
+        openEditor(entry.kept.set);
+        return;
+    }
+    if (entry.kind == Kind::InUse || !m_hooks.maySetAsideScenario())
+        return;
+    const QString problem = entry.kind == Kind::Shipped ? m_store.restoreShipped() : m_store.useKept(entry.kept);
+    if (!problem.isEmpty()) {
+        m_dialogs.showMessage({problem, kTitle, Dialogs::Icon::Critical, Dialogs::Buttons::Ok});
+        return;
+    }
+    reload();
+}
+
 void AssumptionCommands::restoreShipped()
 {
     const std::optional<AssumptionSet> set = m_store.inUse();
     if (!set)
         return;
-    const QString question = QStringLiteral("Go back to the shipped assumptions?\r\nYour set \"%1\" and the data computed "
-                                            "from it are removed; export the set first (Tools > Clinic Assumptions) to "
-                                            "keep its values.")
+    const QString question = QStringLiteral("Go back to the shipped assumptions?\r\nYour set \"%1\" is kept with the data "
+                                            "computed from it: Tools > Assumption Sets puts it back in use.")
                                  .arg(AssumptionSet::shown(set->name));
     if (m_dialogs.showMessage({question, kTitle, Dialogs::Icon::Question, Dialogs::Buttons::YesNo}) != Dialogs::Answer::Yes
         || !m_hooks.maySetAsideScenario())

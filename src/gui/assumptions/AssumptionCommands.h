@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AssumptionSetsDialog.h"
 #include "assumptions/AssumptionStore.h"
 
 #include <QObject>
@@ -15,8 +16,8 @@ class QStatusBar;
 class QWidget;
 class ResultsTable;
 
-// The assumption set in use, as the planner meets it: Tools > Clinic Assumptions and Restore
-// Shipped Assumptions, and its name in the status bar. After a change it loads the data file
+// The assumption set in use, as the planner meets it: Tools > Clinic Assumptions, Assumption
+// Sets and Restore Shipped Assumptions, and its name in the status bar. After a change it loads the data file
 // of the set now in use, with the splash window's progress, and hands it to the window.
 class AssumptionCommands final : public QObject
 {
@@ -39,7 +40,10 @@ public:
     QString inUseText() const;
 
 private:
-    void openEditor();
+    // On the set in use, or on `set` when given (a documented set to compute).
+    void openEditor(const std::optional<AssumptionSet> &set = std::nullopt);
+    void openSets();
+    void use(const AssumptionSetsDialog::Entry &entry);
     void restoreShipped();
     // Loads the data file of the set in use; the window keeps its table when it cannot be read.
     void reload();
