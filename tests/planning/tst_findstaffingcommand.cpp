@@ -44,6 +44,7 @@ public:
 
     QString scenario() const { return m_scenario; }
     QString path(const QString &name) const { return m_root.filePath(name); }
+    void write(const QString &name, const QByteArray &contents) { DataFileWriter::write(m_root, name, contents); }
 
     HeadlessRun run(const QStringList &arguments) const
     {
@@ -76,7 +77,7 @@ const QStringList Header{QStringLiteral("Physicians"),      QStringLiteral("Nurs
                          QStringLiteral("Other staff"),     QStringLiteral("Total staff"),
                          QStringLiteral("People treated"),  QStringLiteral("Staff used"),
                          QStringLiteral("Spare staff"),     QStringLiteral("Busiest station"),
-                         QStringLiteral("Utilization %")};
+                         QStringLiteral("Utilization %"),   QStringLiteral("Assumption set")};
 
 } // namespace
 
@@ -88,6 +89,8 @@ private Q_SLOTS:
     void printsTheCheapestStaffingsFirst();
     void capsLimitTheList();
     void printsTheClosestWhenNothingReaches();
+    void namesTheAssumptionSetOfTheDataFolder_data();
+    void namesTheAssumptionSetOfTheDataFolder();
     void refusesWithOneLine_data();
     void refusesWithOneLine();
     void limitsNeedTheSearch_data();
@@ -110,7 +113,7 @@ void TestFindStaffingCommand::printsTheCheapestStaffingsFirst()
     QCOMPARE(rows.value(1).value(4), QStringLiteral("25000.5"));
     QCOMPARE(rows.value(3).mid(3), (QStringList{QStringLiteral("18"), QStringLiteral("30000"), QStringLiteral("15"),
                                                 QStringLiteral("3"), QStringLiteral("Vaccination"),
-                                                QStringLiteral("92.5")}));
+                                                QStringLiteral("92.5"), QStringLiteral("shipped")}));
 }
 
 void TestFindStaffingCommand::capsLimitTheList()
@@ -142,6 +145,37 @@ void TestFindStaffingCommand::printsTheClosestWhenNothingReaches()
     QCOMPARE(rows.value(0), Header);
     QCOMPARE(staffColumns(rows), (QList<QStringList>{{QStringLiteral("2"), QStringLiteral("2"), QStringLiteral("2")}}));
     QCOMPARE(run.err.count(QLatin1Char('\n')), 1);
+}
+
+void TestFindStaffingCommand::namesTheAssumptionSetOfTheDataFolder_data()
+{
+    QTest::addColumn<QByteArray>("parameterFile"); // beside the data file; empty: none
+    QTest::addColumn<QByteArray>("lastField");
+    QTest::newRow("no parameter file") << QByteArray() << QByteArrayLiteral("shipped");
+    QTest::newRow("shipped file, no name") << QByteArrayLiteral("[families]\n") << QByteArrayLiteral("shipped");
+    QTest::newRow("planner's set, quoted") << QByteArrayLiteral("# Assumption set: County fair, 3-min\n[families]\n")
+                                           << QByteArrayLiteral("\"County fair, 3-min\"");
+}
+
+void TestFindStaffingCommand::namesTheAssumptionSetOfTheDataFolder()
+{
+    QFETCH(QByteArray, parameterFile);
+    QFETCH(QByteArray, lastField);
+    ProgramFolder folder;
+    if (!parameterFile.isEmpty())
+        folder.write(QStringLiteral("clinic-parameters.ini"), parameterFile);
+    const HeadlessRun run = folder.run({QStringLiteral("--find-staffing"), QStringLiteral("20000"), QStringLiteral("--like"),
+                                        folder.scenario()});
+    QCOMPARE(run.exitCode, 0);
+    const QList<QByteArray> lines = run.out.split('\n');
+    QCOMPARE(lines.size(), 5); // the header, three staffings and the empty rest after the last line end
+    QVERIFY2(lines.first().endsWith(",Assumption set\r"), lines.first().constData());
+    for (const QByteArray &line : lines.mid(1, 3)) {
+        QVERIFY2(line.endsWith("," + lastField + "\r"), line.constData());
+        // The staffing's own columns stand before it as they did.
+        QVERIFY2(line.startsWith("2,2,2,6,25000.5,") || line.startsWith("2,8,5,") || line.startsWith("3,10,5,"),
+                 line.constData());
+    }
 }
 
 void TestFindStaffingCommand::refusesWithOneLine_data()

@@ -29,3 +29,8 @@ QString AssumptionSet::shown(const QString &name)
         return name;
     return name.left(ShownNameLength - 1) + QChar(0x2026);
 }
+
+QString AssumptionSet::shownOrShipped(const QString &name)
+{
+    return name.isEmpty() ? QStringLiteral("shipped") : shown(name);
+}

@@ -19,4 +19,6 @@ struct AssumptionSet
     // Names longer than this are cut where they head a page or stand in the status bar.
     static constexpr int ShownNameLength = 80;
     static QString shown(const QString &name);
+    // As a set in use is named to the planner: the shipped parameter file carries no name.
+    static QString shownOrShipped(const QString &name);
 };

@@ -1,5 +1,7 @@
 #include "FindStaffingCommand.h"
 
+#include "assumptions/AssumptionSet.h"
+#include "explain/ModelParameters.h"
 #include "program/RuntimeFiles.h"
 #include "reportcontent/BriefingContent.h"
 #include "StaffingColumns.h"
@@ -71,11 +73,13 @@ Outcome run(const Arguments &arguments, const QString &programFolder)
     } catch (const DataFileError &error) {
         return failure(error.message().section(QLatin1String("\r\n"), 0, 0));
     }
+    const QString assumptionSet =
+        AssumptionSet::shownOrShipped(Briefing::parametersBeside(loaded.table()->filename()).assumptionSetName());
     if (result.reached())
-        return {Reached, StaffingColumns::csv(result.reaching), QString()};
+        return {Reached, StaffingColumns::csv(result.reaching, assumptionSet), QString()};
     if (!result.closest)
-        return {NotReached, StaffingColumns::csv({}), shortfall};
-    return {NotReached, StaffingColumns::csv({*result.closest}),
+        return {NotReached, StaffingColumns::csv({}, assumptionSet), shortfall};
+    return {NotReached, StaffingColumns::csv({*result.closest}, assumptionSet),
             QStringLiteral("No staffing treats %1 people in 24 hours; the closest is printed. %2").arg(*target).arg(shortfall)};
 }
 

@@ -46,11 +46,11 @@ QStringList cells(const StaffingFinder::Staffing &staffing)
             anyoneBusy ? decimal(staffing.busiestUtilisationPercent) : QString()};
 }
 
-QByteArray csv(const std::vector<StaffingFinder::Staffing> &staffings)
+QByteArray csv(const std::vector<StaffingFinder::Staffing> &staffings, const QString &assumptionSet)
 {
-    QByteArray text = csvLine(headers());
+    QByteArray text = csvLine(headers() << QStringLiteral("Assumption set"));
     for (const StaffingFinder::Staffing &staffing : staffings)
-        text += csvLine(cells(staffing));
+        text += csvLine(cells(staffing) << assumptionSet);
     return text;
 }
 

@@ -147,9 +147,8 @@ QString vaccinationTime(const rostrel::model::StationParameters &vaccination)
 
 QStringList assumptionLines(const ScenarioInputs &inputs, const ModelParameters &parameters)
 {
-    const QString setName = parameters.assumptionSetName();
-    QStringList lines{QStringLiteral("Assumption set: %1.")
-                          .arg(setName.isEmpty() ? QStringLiteral("shipped") : AssumptionSet::shown(setName))};
+    QStringList lines{
+        QStringLiteral("Assumption set: %1.").arg(AssumptionSet::shownOrShipped(parameters.assumptionSetName()))};
     if (const auto &clinic = parameters.clinic()) {
         // The time that decides most of what a clinic can treat.
         lines << vaccinationTime(clinic->station(rostrel::model::Station::Vaccinator));

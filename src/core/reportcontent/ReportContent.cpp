@@ -46,8 +46,7 @@ ReportContent ReportContent::explained(const QString &scenarioPath, const Scenar
                                        const std::optional<ScenarioRecord> &record, const ModelParameters &parameters)
 {
     ReportContent content = of(scenarioPath, inputs, record);
-    const QString setName = parameters.assumptionSetName();
-    content.assumptionSet = setName.isEmpty() ? QStringLiteral("shipped") : AssumptionSet::shown(setName);
+    content.assumptionSet = AssumptionSet::shownOrShipped(parameters.assumptionSetName());
     content.assumptions = QStringLiteral("Assumptions: ") + content.assumptionSet;
     if (record)
         content.explanation = {StaffingLimit::sentence(*record, inputs), DoorToDoor::line(*record, inputs, parameters).text};

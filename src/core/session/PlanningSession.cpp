@@ -18,6 +18,6 @@ void PlanningSession::useTable(std::shared_ptr<ResultsTable> table)
 {
     m_table = std::move(table);
     const QString setName = m_table ? Briefing::parametersBeside(m_table->filename()).assumptionSetName() : QString();
-    m_assumptions = setName.isEmpty() ? QStringLiteral("shipped") : AssumptionSet::shown(setName);
+    m_assumptions = AssumptionSet::shownOrShipped(setName);
     Q_EMIT tableChanged();
 }
