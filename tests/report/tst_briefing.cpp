@@ -143,7 +143,8 @@ void TestBriefing::busyCellsPrintRedAndOthersBlack()
     record.stations[6].staff[2].utilisationPercent = {QStringLiteral("79.4"), 79.4};
     const BriefingContent content = BriefingContent::of(
         QString(), m_fixture->window().scenario().inputs(), record,
-        ModelParameters::fromFile(QStringLiteral("/nonexistent/clinic-parameters.ini")), QDate(2026, 3, 7));
+        ModelParameters::fromFile(QStringLiteral("/nonexistent/clinic-parameters.ini")), Briefing::shippedParameters(),
+        QDate(2026, 3, 7));
     RecordingSurface surface;
     BriefingPrinter::print(surface, content);
 

@@ -58,11 +58,23 @@ ModelParameters missingParameters()
     return ModelParameters::fromFile(QStringLiteral("/nonexistent/clinic-parameters.ini"));
 }
 
+// The shipped parameter file under a set's name line, with one piece of its text changed.
+ModelParameters editedSet(const QByteArray &nameLine, const QByteArray &from, const QByteArray &to)
+{
+    QFile file(QStringLiteral(ROSTREL_SHIPPED_PARAMETERS));
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("cannot read the shipped parameter file");
+    QByteArray text = file.readAll().replace("\r\n", "\n");
+    if (!text.contains(from))
+        qFatal("the shipped parameter file no longer holds the text to change");
+    return ModelParameters::fromText(nameLine + text.replace(from, to), QStringLiteral("clinic-parameters.ini"));
+}
+
 BriefingContent briefingOf(const std::optional<ScenarioRecord> &record,
                            const ModelParameters &parameters = missingParameters())
 {
     return BriefingContent::of(QStringLiteral("/plans/north hall.RSC"), inputs(), record, parameters,
-                               QDate(2026, 3, 7));
+                               shippedParameters(), QDate(2026, 3, 7));
 }
 
 QStringList rowTexts(const ResultRow &row)
@@ -87,6 +99,8 @@ private Q_SLOTS:
     void busyPostsAreTheMarkedCellsInWords_data();
     void busyPostsAreTheMarkedCellsInWords();
     void assumptionsComeFromTheParameterFile();
+    void stationTimesThatDifferFromTheShippedSet_data();
+    void stationTimesThatDifferFromTheShippedSet();
     void withoutRecordItSaysThereAreNoResults();
 };
 
@@ -97,7 +111,8 @@ void TestBriefingContent::namesTheScenarioAndDate()
     QCOMPARE(saved.date, QStringLiteral("March 7, 2026"));
     QCOMPARE(saved.peoplePer24Hours, QStringLiteral("29,376"));
 
-    const BriefingContent untitled = BriefingContent::of(QString(), inputs(), record(), missingParameters(), QDate());
+    const BriefingContent untitled =
+        BriefingContent::of(QString(), inputs(), record(), missingParameters(), missingParameters(), QDate());
     QCOMPARE(untitled.scenarioName, QStringLiteral("Untitled scenario"));
 }
 
@@ -201,6 +216,57 @@ void TestBriefingContent::assumptionsComeFromTheParameterFile()
     QVERIFY(without.assumptions.at(1).size() > 60);
     QVERIFY2(without.doorToDoor.startsWith(QStringLiteral("Door-to-door time not shown")),
              qPrintable(without.doorToDoor));
+}
+
+void TestBriefingContent::stationTimesThatDifferFromTheShippedSet_data()
+{
+    QTest::addColumn<QByteArray>("nameLine");
+    QTest::addColumn<QByteArray>("from");
+    QTest::addColumn<QByteArray>("to");
+    QTest::addColumn<QString>("vaccination");
+    QTest::addColumn<QStringList>("changed"); // between the vaccination line and the family size
+
+    const QByteArray named = QByteArrayLiteral("# Assumption set: Fair\n");
+    const QByteArray triage = QByteArrayLiteral("[triage]\nstaff = nurse\nminutes_per_family = 1\n");
+    const QString shippedVaccination = QStringLiteral("Vaccination takes 1 minute a person.");
+    QTest::newRow("one station slower")
+        << named << triage << QByteArrayLiteral("[triage]\nstaff = nurse\nminutes_per_family = 2.5\n")
+        << shippedVaccination
+        << QStringList{"Station times that differ from the shipped set: Triage 2.5 minutes a family "
+                       "(shipped: 1 minute a family)."};
+    QTest::newRow("a session and a time per person, in the results order")
+        << named << QByteArrayLiteral("session_minutes = 15\n\n[form_help]\nstaff = other\nminutes_per_family = 4\n")
+        << QByteArrayLiteral("session_minutes = 12\n\n[form_help]\nstaff = other\nminutes_per_family = 4\n"
+                             "minutes_per_person = 0.5\n")
+        << shippedVaccination
+        << QStringList{"Station times that differ from the shipped set: Orientation 12 minutes a session "
+                       "(shipped: 15 minutes a session); Medical forms help 4 minutes a family and 0.5 minutes a "
+                       "person (shipped: 4 minutes a family)."};
+    // Its own line already says the time, whichever set is in use.
+    QTest::newRow("vaccination alone")
+        << named << QByteArrayLiteral("minutes_per_person = 1\n") << QByteArrayLiteral("minutes_per_person = 3\n")
+        << QStringLiteral("Vaccination takes 3 minutes a person.") << QStringList();
+    QTest::newRow("a set with the shipped times") << named << triage << triage << shippedVaccination << QStringList();
+    QTest::newRow("the shipped set") << QByteArray() << triage
+                                     << QByteArrayLiteral("[triage]\nstaff = nurse\nminutes_per_family = 2.5\n")
+                                     << shippedVaccination << QStringList();
+}
+
+void TestBriefingContent::stationTimesThatDifferFromTheShippedSet()
+{
+    QFETCH(QByteArray, nameLine);
+    QFETCH(QByteArray, from);
+    QFETCH(QByteArray, to);
+    QFETCH(QString, vaccination);
+    QFETCH(QStringList, changed);
+
+    const ModelParameters set = editedSet(nameLine, from, to);
+    QVERIFY2(set.problem().isEmpty(), qPrintable(set.problem()));
+    const QStringList assumptions = briefingOf(record(), set).assumptions;
+    QCOMPARE(assumptions.value(1), vaccination);
+    const qsizetype familyLine = assumptions.indexOf(QStringLiteral("2.5 people per family."));
+    QVERIFY2(familyLine >= 2, qPrintable(assumptions.join(QLatin1Char('\n'))));
+    QCOMPARE(assumptions.mid(2, familyLine - 2), changed);
 }
 
 void TestBriefingContent::withoutRecordItSaysThereAreNoResults()

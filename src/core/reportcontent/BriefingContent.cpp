@@ -11,6 +11,7 @@
 #include "resulttables/ResultTables.h"
 #include "resulttables/StationNames.h"
 #include "scenario/ScenarioInputs.h"
+#include "StationTimes.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -132,26 +133,20 @@ QString thousandths(rostrel::model::Thousandths value)
     return Numbers::plainText(double(value) / 1000.0);
 }
 
-QString minutes(rostrel::model::Thousandths value)
+QStringList assumptionLines(const ScenarioInputs &inputs, const ModelParameters &parameters,
+                            const ModelParameters &shipped)
 {
-    return thousandths(value) + (value == 1000 ? QStringLiteral(" minute") : QStringLiteral(" minutes"));
-}
-
-QString vaccinationTime(const rostrel::model::StationParameters &vaccination)
-{
-    if (vaccination.minutesPerFamily == 0)
-        return QStringLiteral("Vaccination takes %1 a person.").arg(minutes(vaccination.minutesPerPerson));
-    return QStringLiteral("Vaccination takes %1 a family and %2 a person.")
-        .arg(minutes(vaccination.minutesPerFamily), minutes(vaccination.minutesPerPerson));
-}
-
-QStringList assumptionLines(const ScenarioInputs &inputs, const ModelParameters &parameters)
-{
-    QStringList lines{
-        QStringLiteral("Assumption set: %1.").arg(AssumptionSet::shownOrShipped(parameters.assumptionSetName()))};
+    const QString setName = parameters.assumptionSetName();
+    QStringList lines{QStringLiteral("Assumption set: %1.").arg(AssumptionSet::shownOrShipped(setName))};
     if (const auto &clinic = parameters.clinic()) {
+        using rostrel::model::Station;
         // The time that decides most of what a clinic can treat.
-        lines << vaccinationTime(clinic->station(rostrel::model::Station::Vaccinator));
+        lines << QStringLiteral("Vaccination takes %1.")
+                     .arg(StationTimes::of(Station::Vaccinator, clinic->station(Station::Vaccinator)));
+        if (!setName.isEmpty() && shipped.clinic()) {
+            if (const QString changed = StationTimes::changedFromShipped(*clinic, *shipped.clinic()); !changed.isEmpty())
+                lines << changed;
+        }
         lines << QStringLiteral("%1 people per family.").arg(thousandths(clinic->peoplePerFamily));
         lines << QStringLiteral("Planning rule: families wait %1 minutes or less on average, and no post is busier "
                                 "than %2%.")
@@ -169,14 +164,14 @@ QStringList assumptionLines(const ScenarioInputs &inputs, const ModelParameters 
 
 BriefingContent BriefingContent::of(const QString &scenarioPath, const ScenarioInputs &inputs,
                                     const std::optional<ScenarioRecord> &record, const ModelParameters &parameters,
-                                    QDate date)
+                                    const ModelParameters &shipped, QDate date)
 {
     BriefingContent content;
     content.scenarioPath = scenarioPath;
     content.scenarioName = scenarioNameOf(scenarioPath);
     content.date = QLocale(QLocale::English, QLocale::UnitedStates).toString(date, QStringLiteral("MMMM d, yyyy"));
     content.staff = staffTable(inputs, record);
-    content.assumptions = assumptionLines(inputs, parameters);
+    content.assumptions = assumptionLines(inputs, parameters, shipped);
     if (!record) {
         content.limit = QStringLiteral("No results: the data file holds no results for this scenario.");
         return content;
@@ -198,6 +193,11 @@ namespace Briefing {
 ModelParameters parametersBeside(const QString &dataFileName)
 {
     return ModelParameters::fromFile(QFileInfo(dataFileName).dir().filePath(RuntimeFiles::parameterFileName()));
+}
+
+ModelParameters shippedParameters()
+{
+    return parametersBeside(QDir(RuntimeFiles::shippedFolder()).filePath(RuntimeFiles::dataFileName()));
 }
 
 QString assumptionSetHint(const QString &dataFileName)

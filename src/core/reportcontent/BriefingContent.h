@@ -36,9 +36,11 @@ struct BriefingContent
     QString busyPosts;
     QStringList assumptions;
 
+    // `shipped` are the parameters the program comes with: the assumptions name the station
+    // times a planner's own set changes.
     static BriefingContent of(const QString &scenarioPath, const ScenarioInputs &inputs,
                               const std::optional<ScenarioRecord> &record, const ModelParameters &parameters,
-                              QDate date);
+                              const ModelParameters &shipped, QDate date);
 };
 
 namespace Briefing {
@@ -46,6 +48,8 @@ namespace Briefing {
 // The clinic model's parameters that lie beside the data file, for the assumptions and the
 // door-to-door time; without them the briefing says what is missing.
 ModelParameters parametersBeside(const QString &dataFileName);
+// The parameters of the data file the program comes with.
+ModelParameters shippedParameters();
 // Why a scenario file may not fit the data in use: a planner's own set may not cover the
 // staffing a colleague's file names. Empty while the shipped set is in use.
 QString assumptionSetHint(const QString &dataFileName);

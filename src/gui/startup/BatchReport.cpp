@@ -38,8 +38,8 @@ QString writeBatchReport(const QString &scenarioFile, const BatchOutputs &output
     if (!outputs.csvFile.isEmpty())
         tell(QStringLiteral("CSV not written: "), ResultsCsv::write(outputs.csvFile, content));
     if (!outputs.briefingFile.isEmpty()) {
-        const BriefingContent briefing =
-            BriefingContent::of(scenario.path, scenario.inputs, scenario.record, parameters, QDate::currentDate());
+        const BriefingContent briefing = BriefingContent::of(scenario.path, scenario.inputs, scenario.record, parameters,
+                                                             Briefing::shippedParameters(), QDate::currentDate());
         tell(QStringLiteral("Briefing not written: "), ReportOutput::writeBriefingPdf(outputs.briefingFile, briefing));
     }
     return failures.join(QLatin1Char('\n'));

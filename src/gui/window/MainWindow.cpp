@@ -421,7 +421,7 @@ ReportContent MainWindow::reportContent() const
 BriefingContent MainWindow::briefingContent() const
 {
     return BriefingContent::of(m_scenario->path(), m_scenario->inputs(), currentRecord(), modelParameters(),
-                               QDate::currentDate());
+                               Briefing::shippedParameters(), QDate::currentDate());
 }
 
 ModelParameters MainWindow::modelParameters() const
