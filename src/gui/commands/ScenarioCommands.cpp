@@ -5,6 +5,7 @@
 #include "scenario/ScenarioFile.h"
 #include "scenario/ScenarioKey.h"
 #include "ScenarioFileChoice.h"
+#include "session/PlanningSession.h"
 #include "table/DataFileError.h"
 #include "table/ResultsTable.h"
 
@@ -40,9 +41,12 @@ std::optional<ScenarioInputs> firstInputsOf(const ResultsTable &table)
 
 } // namespace
 
-ScenarioCommands::ScenarioCommands(Scenario &scenario, Dialogs &dialogs)
+ScenarioCommands::ScenarioCommands(Scenario &scenario, Dialogs &dialogs, const PlanningSession &session,
+                                   QSettings &settings)
     : m_scenario(scenario)
     , m_dialogs(dialogs)
+    , m_session(session)
+    , m_savedUnder(settings)
 {
 }
 
@@ -101,6 +105,7 @@ void ScenarioCommands::fileOpen()
         m_dialogs.showMessage({error.message(), QString(), Dialogs::Icon::Warning, Dialogs::Buttons::Ok});
     }
     m_dialogs.beep();
+    tellIfSavedUnderOtherSet();
     Q_EMIT scenarioReplaced();
 }
 
@@ -149,11 +154,26 @@ bool ScenarioCommands::writeScenario(const QString &path)
 {
     const std::optional<ScenarioKey> key = ScenarioKey::fromInputs(m_scenario.inputs());
     const QString failure = ScenarioFile::write(path, key ? key->toByteArray() : QByteArray());
-    if (failure.isEmpty())
+    if (failure.isEmpty()) {
+        m_savedUnder.remember(path, m_session.assumptions());
         return true;
+    }
     m_dialogs.showMessage({QStringLiteral("The scenario could not be saved to the file %1: %2").arg(path, failure),
                            QString(), Dialogs::Icon::Warning, Dialogs::Buttons::Ok});
     return false;
+}
+
+// The inputs are the same under any set, the figures are not: a planner who saved a plan under
+// their own assumptions would otherwise read other figures for it without a word.
+void ScenarioCommands::tellIfSavedUnderOtherSet()
+{
+    const QString savedUnder = m_savedUnder.of(m_scenario.path());
+    if (savedUnder.isEmpty() || savedUnder == m_session.assumptions())
+        return;
+    m_dialogs.showMessage({QStringLiteral("This scenario was saved under the assumptions \"%1\"; the figures shown are "
+                                          "from \"%2\".")
+                               .arg(savedUnder, m_session.assumptions()),
+                           QString(), Dialogs::Icon::Information, Dialogs::Buttons::Ok});
 }
 
 void ScenarioCommands::tellSaved()

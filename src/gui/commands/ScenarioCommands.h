@@ -1,5 +1,7 @@
 #pragma once
 
+#include "SavedUnderSet.h"
+
 #include <QObject>
 #include <QString>
 
@@ -7,6 +9,8 @@
 
 class ResultsTable;
 class Dialogs;
+class PlanningSession;
+class QSettings;
 class Scenario;
 
 // New, Open, Save and Save As on the scenario, and the question about unsaved changes that
@@ -16,7 +20,8 @@ class ScenarioCommands final : public QObject
     Q_OBJECT
 
 public:
-    ScenarioCommands(Scenario &scenario, Dialogs &dialogs);
+    // The session names the assumption set a file is saved under and opened under.
+    ScenarioCommands(Scenario &scenario, Dialogs &dialogs, const PlanningSession &session, QSettings &settings);
 
     // The table whose lists a scenario's inputs must come from.
     void setTable(std::shared_ptr<const ResultsTable> table);
@@ -42,8 +47,11 @@ private:
     bool saveAs();
     bool writeScenario(const QString &path);
     void tellSaved();
+    void tellIfSavedUnderOtherSet();
 
     Scenario &m_scenario;
     Dialogs &m_dialogs;
+    const PlanningSession &m_session;
+    SavedUnderSet m_savedUnder;
     std::shared_ptr<const ResultsTable> m_table;
 };

@@ -317,7 +317,7 @@ void MainWindow::createCentralArea()
     m_btnHint->setAccessibleName(QStringLiteral("Hint"));
     Twips::place(m_btnHint, 8580, 2400 + top, 615, 585);
 
-    m_scenarioCommands = std::make_unique<ScenarioCommands>(*m_scenario, m_dialogs);
+    m_scenarioCommands = std::make_unique<ScenarioCommands>(*m_scenario, m_dialogs, m_session, m_settings);
     connect(m_mnuFileNew, &QAction::triggered, m_scenarioCommands.get(), &ScenarioCommands::fileNew);
     connect(m_mnuFileOpen, &QAction::triggered, m_scenarioCommands.get(), &ScenarioCommands::fileOpen);
     connect(m_mnuFileSave, &QAction::triggered, m_scenarioCommands.get(), &ScenarioCommands::fileSave);
