@@ -42,6 +42,7 @@ private Q_SLOTS:
     void validChangeComputesAndReloads();
     void invalidValuesBlockCompute_data();
     void invalidValuesBlockCompute();
+    void dataSetSizeShowsBeforeCompute();
     void cancelKeepsTheDataInUse();
     void restoringTheShippedSetLoadsItsData();
     void setsAreChosenFromTheList();
@@ -216,6 +217,22 @@ void TestAssumptionsDialog::invalidValuesBlockCompute()
     type(field, shipped);
     QVERIFY(compute->isEnabled());
     QVERIFY(!error->isVisible());
+}
+
+void TestAssumptionsDialog::dataSetSizeShowsBeforeCompute()
+{
+    auto *size = inDialog<QLabel>(QStringLiteral("lblDataSetSize"));
+    const auto says = [size](const QString &rows) {
+        return size->text().startsWith(QStringLiteral("Computes %1 rows, about ").arg(rows))
+               && size->text().endsWith(QStringLiteral(" MB"));
+    };
+    // Every combination of the shipped lists: 2 x 2 x 10 x 38 x 36 x 5.
+    QVERIFY2(says(QStringLiteral("273,600")), qPrintable(size->text()));
+    type(QStringLiteral("value_data_set_physicians"), QStringLiteral("1 to 2"));
+    QVERIFY2(says(QStringLiteral("54,720")), qPrintable(size->text()));
+    // A range the model refuses promises nothing.
+    type(QStringLiteral("value_data_set_physicians"), QStringLiteral("1 to"));
+    QCOMPARE(size->text(), QString());
 }
 
 void TestAssumptionsDialog::cancelKeepsTheDataInUse()

@@ -2,6 +2,7 @@
 
 #include "ParameterForm.h"
 #include "assumptions/AssumptionFile.h"
+#include "assumptions/DataSetSize.h"
 #include "dialogs/Dialogs.h"
 #include "widgets/WindowPlacement.h"
 
@@ -40,6 +41,7 @@ AssumptionsDialog::AssumptionsDialog(const AssumptionSet &current, const QByteAr
     , m_name(new QLineEdit(this))
     , m_scroll(new QScrollArea(this))
     , m_progress(new QProgressBar(this))
+    , m_dataSetSize(new QLabel(this))
     , m_compute(button(QStringLiteral("&Compute"), QStringLiteral("btnCompute"), this))
     , m_cancelCompute(button(QStringLiteral("Cancel"), QStringLiteral("btnCancelCompute"), this))
     , m_setButtons(new QWidget(this))
@@ -70,6 +72,8 @@ AssumptionsDialog::AssumptionsDialog(const AssumptionSet &current, const QByteAr
     setRow->addWidget(exportButton);
     setRow->addWidget(helpButton);
     setRow->addStretch();
+    m_dataSetSize->setObjectName(QStringLiteral("lblDataSetSize"));
+    setRow->addWidget(m_dataSetSize);
     setRow->addWidget(m_compute);
     setRow->addWidget(closeButton);
 
@@ -115,6 +119,8 @@ void AssumptionsDialog::revalidate()
 {
     const bool valid = m_form->validate();
     m_compute->setEnabled(valid && !m_name->text().trimmed().isEmpty());
+    const std::optional<DataSetSize::Estimate> size = valid ? DataSetSize::of(m_form->text()) : std::nullopt;
+    m_dataSetSize->setText(size ? QStringLiteral("Computes %1").arg(DataSetSize::describe(*size)) : QString());
 }
 
 AssumptionSet AssumptionsDialog::editedSet() const

@@ -9,6 +9,7 @@
 
 class Dialogs;
 class ParameterForm;
+class QLabel;
 class QLineEdit;
 class QProgressBar;
 class QPushButton;
@@ -56,6 +57,7 @@ private:
     QScrollArea *m_scroll;
     ParameterForm *m_form = nullptr;
     QProgressBar *m_progress;
+    QLabel *m_dataSetSize;
     QPushButton *m_compute;
     QPushButton *m_cancelCompute;
     QWidget *m_setButtons;
