@@ -39,6 +39,10 @@ void buildFamilies(QWidget *page, EntryControls &controls)
                                        row.top, row.width, row.height);
         controls.cboPercentages[i] = inRows.dropDown(indexed("cboPercentages", i), 4560, row.top, 675);
         caption->setBuddy(controls.cboPercentages[i]);
+        // The caption's text stands level with the list's: both are as high as the list.
+        caption->setGeometry(caption->x(), controls.cboPercentages[i]->y(), caption->width(),
+                             controls.cboPercentages[i]->height());
+        caption->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     }
 }
 

@@ -59,7 +59,8 @@ void buildTotalsBand(PageBuilder &on, EntryControls &controls)
     on.band(QStringLiteral("Line10"), Colours::grey(), 5430 - 22, 150, 45, 1020);
     total(caption(QStringLiteral("lblSummaryStfTot_4"), QStringLiteral("TOTAL STAFF per 24 hrs"), 5580, 300, 1215, 405),
           1, 5790, 780, 255);
-    on.picture(QStringLiteral("Image1"), QStringLiteral(":/images/app-icon.svg"), 6660, 630, 480, 480);
+    // Above the separator, not on it.
+    on.picture(QStringLiteral("Image1"), QStringLiteral(":/images/app-icon.svg"), 6660, 540, 480, 480);
     on.band(QStringLiteral("separator"), Colours::silver(), 60, 1080, 7035, 75);
 }
 

@@ -61,7 +61,8 @@ QString str(const char *text)
 void ResultsPage::buildLayout(QFrame &page)
 {
     PageBuilder on(&page);
-    on.band(QStringLiteral("Shape2"), page.palette().color(QPalette::Highlight), 60, 210, 7245, 45);
+    // As long on each side of the title, and ending short of the Pin button beside it.
+    on.band(QStringLiteral("Shape2"), page.palette().color(QPalette::Highlight), 2085, 210, 3495, 45);
     // The title sits on the rule, its opaque box interrupting it.
     QLabel *title = on.label(QStringLiteral("Label_Results"), QStringLiteral("Results"), 3240, 30, 1185, 465);
     PageBuilder::setFont(title, QStringLiteral("MS Sans Serif"), 12, true);
