@@ -26,8 +26,8 @@ if ! command -v clang++ >/dev/null; then
 fi
 cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DROSTREL_FUZZ=ON \
     -DROSTREL_BUILD_BENCHMARKS=OFF
-cmake --build build-fuzz --target fuzz_datafile fuzz_scenariofile fuzz_parameters fuzz_clinicday
-for fuzzer in datafile scenariofile parameters clinicday; do
+cmake --build build-fuzz --target fuzz_datafile fuzz_scenariofile fuzz_parameters fuzz_clinicday fuzz_campaign
+for fuzzer in datafile scenariofile parameters clinicday campaign; do
     # New inputs go to a scratch folder; the seed corpus in the repository stays as it is.
     corpus=build-fuzz/corpus/$fuzzer
     rm -rf "$corpus" && mkdir -p "$corpus"

@@ -1,4 +1,5 @@
 #include "assumptions/StartingSet.h"
+#include "campaign/CampaignCommand.h"
 #include "clinicday/ClinicDayOutput.h"
 #include "clinicday/SimulateCommand.h"
 #include "dialogs/QtDialogs.h"
@@ -130,6 +131,20 @@ int findStaffing(int argc, char *argv[], const CommandLine &command)
     return outcome.exitCode;
 }
 
+// Planning a campaign needs neither fonts nor a display: a core application is enough.
+int planCampaign(int argc, char *argv[], const CommandLine &command)
+{
+    qInstallMessageHandler(keepErrorsOnly);
+    QCoreApplication app(argc, argv);
+    identify(app);
+    const CampaignCommand::Outcome outcome =
+        CampaignCommand::run({command.campaignFile, command.csvFile}, startingFolderTellingNotes());
+    std::fwrite(outcome.text.constData(), 1, std::size_t(outcome.text.size()), stdout);
+    if (!outcome.message.isEmpty())
+        std::fprintf(stderr, "rostrel: %s\n", outcome.message.toUtf8().constData());
+    return outcome.exitCode;
+}
+
 int openWindow(int argc, char *argv[])
 {
     QApplication app(argc, argv);
@@ -160,6 +175,8 @@ int main(int argc, char *argv[])
         return runOffscreen(argc, argv, [&command] { return simulateDay(command); });
     case CommandLine::Mode::FindStaffing:
         return findStaffing(argc, argv, command);
+    case CommandLine::Mode::Campaign:
+        return planCampaign(argc, argv, command);
     default:
         return printText(argc, argv, command);
     }

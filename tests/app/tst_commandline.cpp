@@ -169,10 +169,21 @@ void TestCommandLine::textModesNeedNoDisplay_data()
     QTest::newRow("report and search at once")
         << report({QStringLiteral("--csv"), QStringLiteral("a.csv"), QStringLiteral("--find-staffing"), QStringLiteral("10"),
                    QStringLiteral("--like"), QStringLiteral("plan.RSC")})
-        << 2 << QString() << QStringLiteral("rostrel: --report, --find-staffing and --simulate are separate runs");
+        << 2 << QString() << QStringLiteral("rostrel: --report, --find-staffing, --simulate and --campaign are separate runs");
     QTest::newRow("report and simulation at once")
         << report({QStringLiteral("--csv"), QStringLiteral("a.csv"), QStringLiteral("--simulate"), QStringLiteral("plan.RSC")})
-        << 2 << QString() << QStringLiteral("rostrel: --report, --find-staffing and --simulate are separate runs");
+        << 2 << QString() << QStringLiteral("rostrel: --report, --find-staffing, --simulate and --campaign are separate runs");
+    const QStringList campaign{QStringLiteral("--campaign"), QStringLiteral("plan.rcampaign")};
+    QTest::newRow("campaign and simulation at once")
+        << campaign + QStringList{QStringLiteral("--simulate"), QStringLiteral("plan.RSC")} << 2 << QString()
+        << QStringLiteral("rostrel: --report, --find-staffing, --simulate and --campaign are separate runs");
+    QTest::newRow("campaign with a PDF") << campaign + QStringList{QStringLiteral("--pdf"), QStringLiteral("out.pdf")} << 2
+                                         << QString() << QStringLiteral("rostrel: --campaign writes no PDF yet");
+    QTest::newRow("campaign with a cap")
+        << campaign + QStringList{QStringLiteral("--max-nurses"), QStringLiteral("3")} << 2 << QString()
+        << QStringLiteral("rostrel: --max-physicians, --max-nurses and --max-other go with --find-staffing");
+    QTest::newRow("campaign in help") << QStringList{QStringLiteral("--help")} << 0
+                                      << QStringLiteral("--campaign <PLAN.rcampaign>") << QString();
     QTest::newRow("day without a simulation")
         << QStringList{QStringLiteral("--open"), QStringLiteral("08:00")} << 2 << QString()
         << QStringLiteral("rostrel: --open, --close, --families, --surge, --appointments, --observation, --chairs, "

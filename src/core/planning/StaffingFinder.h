@@ -19,6 +19,8 @@ struct Caps
     std::optional<int> physicians;
     std::optional<int> nurses;
     std::optional<int> otherStaff;
+
+    bool operator==(const Caps &) const = default;
 };
 
 struct Request

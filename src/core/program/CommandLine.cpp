@@ -40,6 +40,9 @@ struct Options
     QCommandLineOption simulate{QStringLiteral("simulate"),
                                 QStringLiteral("Scenario file (.RSC) whose clinic day to simulate."),
                                 QStringLiteral("SCENARIO.RSC")};
+    QCommandLineOption campaign{QStringLiteral("campaign"),
+                                QStringLiteral("Campaign file (.rcampaign) to plan: sites, staffing and days."),
+                                QStringLiteral("PLAN.rcampaign")};
     QCommandLineOption opens{QStringLiteral("open"), QStringLiteral("With --simulate: the doors open (default 00:00)."),
                              QStringLiteral("HH:MM")};
     QCommandLineOption closes{QStringLiteral("close"),
@@ -92,10 +95,14 @@ void describe(QCommandLineParser &parser, const Options &options)
         "With --simulate it simulates a clinic day of the scenario file, prints the people\n"
         "vaccinated and the waits at each station, writes the day to --csv and its page to --pdf\n"
         "when given, and exits: 0 when simulated, 1 for a refused file or value or an output not\n"
-        "written, 2 for a usage error."));
+        "written, 2 for a usage error.\n"
+        "With --campaign it plans a vaccination campaign: prints a line per site with its staffing\n"
+        "and the totals and days, writes a record per site to --csv when given, and exits: 0 when\n"
+        "the target is met, 3 when it cannot be (what can be done instead is printed), 1 for a\n"
+        "refused file or an output not written, 2 for a usage error."));
     parser.addOptions({options.help, options.version, options.report, options.pdf, options.csv, options.briefing,
                        options.findStaffing, options.like, options.maxPhysicians, options.maxNurses,
-                       options.maxOther, options.simulate});
+                       options.maxOther, options.simulate, options.campaign});
     for (const QCommandLineOption *option : options.dayOptions())
         parser.addOption(*option);
 }
@@ -113,7 +120,8 @@ QString misusedValue(const QCommandLineParser &parser, const Options &options)
 {
     QList<const QCommandLineOption *> valued{&options.report, &options.pdf, &options.csv, &options.briefing,
                                              &options.findStaffing, &options.like, &options.maxPhysicians,
-                                             &options.maxNurses, &options.maxOther, &options.simulate};
+                                             &options.maxNurses, &options.maxOther, &options.simulate,
+                                             &options.campaign};
     valued << options.dayOptions();
     for (const QCommandLineOption *option : valued) {
         const QStringList values = parser.values(*option);
@@ -173,11 +181,16 @@ CommandLine CommandLine::parse(const QStringList &arguments)
     if (const QString misused = misusedValue(parser, options); !misused.isEmpty())
         return invalid(misused);
     const bool simulating = parser.isSet(options.simulate);
+    const bool campaigning = parser.isSet(options.campaign);
     const bool reporting = parser.isSet(options.report) || parser.isSet(options.briefing)
-        || (!simulating && (parser.isSet(options.pdf) || parser.isSet(options.csv)));
+        || (!simulating && !campaigning && (parser.isSet(options.pdf) || parser.isSet(options.csv)));
     const bool finding = parser.isSet(options.findStaffing) || parser.isSet(options.like);
-    if (int(reporting) + int(finding) + int(simulating) > 1)
-        return invalid(QStringLiteral("--report, --find-staffing and --simulate are separate runs; give one of them"));
+    if (int(reporting) + int(finding) + int(simulating) + int(campaigning) > 1)
+        return invalid(QStringLiteral("--report, --find-staffing, --simulate and --campaign are separate runs; "
+                                      "give one of them"));
+    // The campaign's printed page does not exist yet; a PDF asked for would silently be missing.
+    if (campaigning && parser.isSet(options.pdf))
+        return invalid(QStringLiteral("--campaign writes no PDF yet; give --csv for a file"));
     if (const QString shared = sharedOutput(parser, options); !shared.isEmpty())
         return invalid(shared);
 
@@ -230,6 +243,10 @@ CommandLine CommandLine::parse(const QStringList &arguments)
                               givenValue(parser, options.seed),
                               parser.value(options.csv),
                               parser.value(options.pdf)};
+    } else if (campaigning) {
+        command.mode = Mode::Campaign;
+        command.campaignFile = parser.value(options.campaign);
+        command.csvFile = parser.value(options.csv);
     }
     return command;
 }

@@ -9,12 +9,12 @@
 // exists, so that the modes that show no window can run without a display.
 struct CommandLine
 {
-    enum class Mode { Window, Report, FindStaffing, Simulate, Help, Version, Invalid };
+    enum class Mode { Window, Report, FindStaffing, Simulate, Campaign, Help, Version, Invalid };
 
     Mode mode = Mode::Window;
     QString scenarioFile; // Report
     QString pdfFile;      // Report: the three-page report, when asked for
-    QString csvFile;      // Report: the result tables as CSV, when asked for
+    QString csvFile;      // Report: the result tables as CSV; Campaign: the sites; when asked for
     QString briefingFile; // Report: the one-page briefing, when asked for
     QString error;        // Invalid: one line saying what is wrong
     // FindStaffing: the texts as given, checked by the search so that a bad number is
@@ -25,6 +25,7 @@ struct CommandLine
     QString maxNurses;
     QString maxOther;
     SimulationOptions simulation; // Simulate
+    QString campaignFile;         // Campaign
 
     // arguments: the program's name, then its arguments.
     static CommandLine parse(const QStringList &arguments);
