@@ -2,6 +2,7 @@
 
 #include "scenario/ScenarioKey.h"
 
+#include <algorithm>
 #include <cmath>
 
 SiteStaffing::SiteStaffing(const ResultsTable &table)
@@ -9,16 +10,28 @@ SiteStaffing::SiteStaffing(const ResultsTable &table)
 {
 }
 
-const StaffingFinder::Result &SiteStaffing::find(const ResolvedSite &site, qint64 target)
+SiteStaffing::RequestKey SiteStaffing::keyOf(const ResolvedSite &site, qint64 target)
 {
     const auto capOf = [](std::optional<int> cap) { return cap.value_or(-1); };
     const std::optional<ScenarioKey> key = ScenarioKey::fromInputs(site.like);
-    RequestKey request{key ? key->toByteArray() : QByteArray(), capOf(site.caps.physicians), capOf(site.caps.nurses),
-                       capOf(site.caps.otherStaff), target};
-    auto found = m_found.find(request);
-    if (found == m_found.end())
-        found = m_found.emplace(request, StaffingFinder::find(m_table, {site.like, int(target), site.caps})).first;
-    return found->second;
+    return {key ? key->toByteArray() : QByteArray(), capOf(site.caps.physicians), capOf(site.caps.nurses),
+            capOf(site.caps.otherStaff), target};
+}
+
+void SiteStaffing::findAll(const std::vector<std::pair<const ResolvedSite *, qint64>> &wanted)
+{
+    std::vector<RequestKey> keys;
+    std::vector<StaffingFinder::Request> requests;
+    for (const auto &[site, target] : wanted) {
+        RequestKey key = keyOf(*site, target);
+        if (m_found.count(key) || std::find(keys.begin(), keys.end(), key) != keys.end())
+            continue;
+        keys.push_back(std::move(key));
+        requests.push_back({site->like, int(target), site->caps});
+    }
+    std::vector<StaffingFinder::Result> results = StaffingFinder::findEach(m_table, requests);
+    for (std::size_t i = 0; i < keys.size(); ++i)
+        m_found.emplace(std::move(keys[i]), std::move(results[i]));
 }
 
 SiteStaffing::Allocation SiteStaffing::allocate(const std::vector<ResolvedSite> &sites, qint64 capacity)
@@ -35,19 +48,26 @@ SiteStaffing::Allocation SiteStaffing::allocate(const std::vector<ResolvedSite> 
     qint64 rest = capacity;
     while (!sharing.empty()) {
         const qint64 count = qint64(sharing.size());
-        std::vector<std::size_t> atTheirMost;
-        std::vector<std::size_t> stillSharing;
+        std::vector<std::pair<const ResolvedSite *, qint64>> wanted;
         for (qint64 n = 0; n < count; ++n) {
             const std::size_t i = sharing[std::size_t(n)];
-            SitePlan &site = allocation.sites[i];
             // The first sites take the people the equal split leaves over.
-            site.share = std::max<qint64>(0, rest / count + (n < rest % count ? 1 : 0));
+            allocation.sites[i].share = std::max<qint64>(0, rest / count + (n < rest % count ? 1 : 0));
+            if (allocation.sites[i].share > 0)
+                wanted.emplace_back(&sites[i], allocation.sites[i].share);
+        }
+        // One walk of the index for the round's searches.
+        findAll(wanted);
+        std::vector<std::size_t> atTheirMost;
+        std::vector<std::size_t> stillSharing;
+        for (const std::size_t i : sharing) {
+            SitePlan &site = allocation.sites[i];
             if (site.share == 0) {
                 site.staffing.reset();
                 site.reachesShare = true;
                 continue;
             }
-            const StaffingFinder::Result &found = find(sites[i], site.share);
+            const StaffingFinder::Result &found = m_found.at(keyOf(sites[i], site.share));
             site.reachesShare = found.reached();
             site.staffing = found.reached() ? std::optional(found.reaching.front()) : found.closest;
             (site.reachesShare ? stillSharing : atTheirMost).push_back(i);

@@ -8,6 +8,8 @@
 #include <QByteArray>
 
 #include <algorithm>
+#include <array>
+#include <cstring>
 #include <tuple>
 
 namespace StaffingFinder {
@@ -18,11 +20,24 @@ namespace {
 constexpr int FirstStaffByte = ScenarioKey::StationCount;
 constexpr int StaffByteCount = 3;
 
-bool sharesKeptInputs(QByteArrayView candidate, QByteArrayView like)
+// A key with its staff bytes blanked: what every candidate of a clinic shares with the planner's.
+using ClinicBytes = std::array<char, ScenarioKey::Length>;
+
+ClinicBytes clinicOf(QByteArrayView key)
 {
-    const qsizetype afterStaff = FirstStaffByte + StaffByteCount;
-    return candidate.size() == ScenarioKey::Length && candidate.first(FirstStaffByte) == like.first(FirstStaffByte)
-        && candidate.sliced(afterStaff) == like.sliced(afterStaff);
+    ClinicBytes clinic;
+    std::copy(key.begin(), key.end(), clinic.begin());
+    std::fill_n(clinic.begin() + FirstStaffByte, StaffByteCount, '\0');
+    return clinic;
+}
+
+// The order of clinicOf(key) against a clinic, without making it: the index holds many keys.
+int compareClinics(const ClinicBytes &clinic, QByteArrayView key)
+{
+    constexpr std::size_t afterStaff = FirstStaffByte + StaffByteCount;
+    if (const int stations = std::memcmp(clinic.data(), key.data(), FirstStaffByte))
+        return stations;
+    return std::memcmp(clinic.data() + afterStaff, key.data() + afterStaff, ScenarioKey::Length - afterStaff);
 }
 
 bool withinCaps(const ScenarioInputs &inputs, const Caps &caps)
@@ -80,41 +95,56 @@ Staffing staffingOf(const ScenarioInputs &inputs, const ScenarioRecord &record)
     return staffing;
 }
 
-std::vector<ScenarioKey> candidatesCheapestFirst(const ResultsTable &table, const Request &request, const ScenarioKey &like)
+using Cost = decltype(costOf(ScenarioInputs{}));
+using Costed = std::vector<std::pair<Cost, ScenarioKey>>;
+
+// The candidates of every request in one walk of the index, each request's cheapest first.
+// Requests of one clinic are found together by a binary search on the clinic's bytes.
+std::vector<std::vector<ScenarioKey>> candidatesCheapestFirst(const ResultsTable &table,
+                                                              const std::vector<Request> &requests)
 {
-    using Cost = decltype(costOf(ScenarioInputs{}));
-    std::vector<std::pair<Cost, ScenarioKey>> costed;
+    std::vector<std::pair<ClinicBytes, std::size_t>> clinics;
+    for (std::size_t i = 0; i < requests.size(); ++i) {
+        if (const std::optional<ScenarioKey> like = ScenarioKey::fromInputs(requests[i].like))
+            clinics.emplace_back(clinicOf(like->bytes()), i);
+    }
+    std::sort(clinics.begin(), clinics.end());
+    std::vector<Costed> costed(requests.size());
     table.keyIndex().forEachKey([&](QByteArrayView key) {
-        if (!sharesKeptInputs(key, like.bytes()))
+        if (key.size() != ScenarioKey::Length)
+            return;
+        auto match = std::lower_bound(clinics.begin(), clinics.end(), key, [](const auto &clinic, QByteArrayView k) {
+            return compareClinics(clinic.first, k) < 0;
+        });
+        if (match == clinics.end() || compareClinics(match->first, key) != 0)
             return;
         const std::optional<ScenarioKey> candidate = ScenarioKey::fromBytes(key);
-        if (candidate && withinCaps(candidate->inputs(), request.caps))
-            costed.emplace_back(costOf(candidate->inputs()), *candidate);
+        for (; candidate && match != clinics.end() && compareClinics(match->first, key) == 0; ++match) {
+            if (withinCaps(candidate->inputs(), requests[match->second].caps))
+                costed[match->second].emplace_back(costOf(candidate->inputs()), *candidate);
+        }
     });
-    // Staffings of equal cost are the same staffing, so the order among them cannot matter.
-    std::sort(costed.begin(), costed.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
-    std::vector<ScenarioKey> candidates;
-    candidates.reserve(costed.size());
-    for (const auto &[cost, key] : costed)
-        candidates.push_back(key);
+    std::vector<std::vector<ScenarioKey>> candidates(requests.size());
+    for (std::size_t i = 0; i < requests.size(); ++i) {
+        // Staffings of equal cost are the same staffing, so the order among them cannot matter.
+        std::sort(costed[i].begin(), costed[i].end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+        candidates[i].reserve(costed[i].size());
+        for (const auto &[cost, key] : costed[i])
+            candidates[i].push_back(key);
+    }
     return candidates;
 }
 
-} // namespace
-
-Result find(const ResultsTable &table, const Request &request)
+Result ranked(const ResultsTable &table, const Request &request, const std::vector<ScenarioKey> &candidates)
 {
     Result result;
-    const std::optional<ScenarioKey> like = ScenarioKey::fromInputs(request.like);
-    if (!like)
-        return result;
     // Only the leading fields of every candidate are cut; the rows kept are read whole at the
     // end, through the lookup that checks the file still holds them.
     std::vector<ScenarioKey> reaching;
     std::optional<ScenarioKey> closest;
     double closestPeople = 0;
     // Cheapest first, so that the search stops once the list is full.
-    for (const ScenarioKey &key : candidatesCheapestFirst(table, request, *like)) {
+    for (const ScenarioKey &key : candidates) {
         const std::optional<QByteArrayView> row = table.rowTextFor(key.bytes());
         if (!row)
             continue;
@@ -137,6 +167,23 @@ Result find(const ResultsTable &table, const Request &request)
     if (reaching.empty() && closest)
         result.closest = staffingOfKey(*closest);
     return result;
+}
+
+} // namespace
+
+Result find(const ResultsTable &table, const Request &request)
+{
+    return findEach(table, {request}).front();
+}
+
+std::vector<Result> findEach(const ResultsTable &table, const std::vector<Request> &requests)
+{
+    const std::vector<std::vector<ScenarioKey>> candidates = candidatesCheapestFirst(table, requests);
+    std::vector<Result> results;
+    results.reserve(requests.size());
+    for (std::size_t i = 0; i < requests.size(); ++i)
+        results.push_back(ranked(table, requests[i], candidates[i]));
+    return results;
 }
 
 } // namespace StaffingFinder

@@ -59,5 +59,8 @@ struct Result
 
 // Throws DataFileError when a row cannot be read back.
 Result find(const ResultsTable &table, const Request &request);
+// The same for each request, in one walk of the index however many there are: what planning
+// many sites at once costs is then the rows read, not the walks.
+std::vector<Result> findEach(const ResultsTable &table, const std::vector<Request> &requests);
 
 } // namespace StaffingFinder
