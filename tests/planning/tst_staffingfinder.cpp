@@ -102,6 +102,7 @@ private Q_SLOTS:
     void keepsOnlyTheTwentyCheapest();
     void keepsThePlannersOtherInputs();
     void noneReachingGivesTheClosest();
+    void findsEachRequestAsAlone();
     void oneRowFile();
     void describesEachStaffing();
     void refusesADataFileChangedSinceLoading();
@@ -180,6 +181,35 @@ void TestStaffingFinder::noneReachingGivesTheClosest()
     const StaffingFinder::Result nothing = table.find(20000, Caps{0, std::nullopt, std::nullopt});
     QVERIFY(!nothing.reached());
     QVERIFY(!nothing.closest);
+}
+
+void TestStaffingFinder::findsEachRequestAsAlone()
+{
+    // Two clinics of rooms 50 and 150, whose key byte is past 127, so that a search ordering
+    // bytes as signed characters would lose the second; and two requests of one clinic.
+    QByteArrayList lines;
+    for (const QByteArray &room : {QByteArray("50"), QByteArray("150")}) {
+        lines << rowOf({1, 2, 1, 100}).input(12, room).line() << rowOf({2, 4, 2, 300}).input(12, room).line();
+    }
+    QTemporaryDir dir;
+    const QString path = DataFileWriter::write(dir, QStringLiteral("Rostrel.csv"), DataFileWriter::crlf(lines));
+    const std::shared_ptr<ResultsTable> loaded = ResultsTable::load(path).table();
+    ScenarioInputs large = plannersInputs();
+    large.roomSize = 150;
+    const std::vector<StaffingFinder::Request> requests{
+        {large, 200, {}}, {plannersInputs(), 50, {}}, {plannersInputs(), 50, Caps{std::nullopt, 3, std::nullopt}},
+        {large, 1000, {}}};
+    const std::vector<StaffingFinder::Result> together = StaffingFinder::findEach(*loaded, requests);
+    QCOMPARE(together.size(), requests.size());
+    for (std::size_t i = 0; i < requests.size(); ++i) {
+        const StaffingFinder::Result alone = StaffingFinder::find(*loaded, requests[i]);
+        QCOMPARE(staffOf(together[i].reaching), staffOf(alone.reaching));
+        QCOMPARE(together[i].closest.has_value(), alone.closest.has_value());
+        QVERIFY(alone.reached() || alone.closest);
+    }
+    QCOMPARE(staffOf(together[0].reaching), (StaffList{{2, 4, 2}}));
+    QCOMPARE(staffOf(together[2].reaching), (StaffList{{1, 2, 1}}));
+    QCOMPARE(together[3].closest->inputs.roomSize, 150);
 }
 
 void TestStaffingFinder::oneRowFile()

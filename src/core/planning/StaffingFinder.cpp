@@ -108,7 +108,10 @@ std::vector<std::vector<ScenarioKey>> candidatesCheapestFirst(const ResultsTable
         if (const std::optional<ScenarioKey> like = ScenarioKey::fromInputs(requests[i].like))
             clinics.emplace_back(clinicOf(like->bytes()), i);
     }
-    std::sort(clinics.begin(), clinics.end());
+    // Bytes compare unsigned, as memcmp and the index order them.
+    std::sort(clinics.begin(), clinics.end(), [](const auto &a, const auto &b) {
+        return std::memcmp(a.first.data(), b.first.data(), ScenarioKey::Length) < 0;
+    });
     std::vector<Costed> costed(requests.size());
     table.keyIndex().forEachKey([&](QByteArrayView key) {
         if (key.size() != ScenarioKey::Length)
