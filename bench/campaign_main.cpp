@@ -1,12 +1,12 @@
 // Planning a campaign over the shipped data file, the table loaded once beforehand as the
 // program has it: a 2-dose, 60-day campaign over 50 sites.
+#include "ShippedTableRun.h"
 #include "campaign/CampaignPlanner.h"
 #include "scenario/ScenarioKey.h"
 #include "table/ResultsTable.h"
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 #include <set>
 
 namespace {
@@ -70,20 +70,12 @@ void plan(benchmark::State &state, const ResultsTable &table, int clinicCount)
 
 int main(int argc, char **argv)
 {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    const TableLoadResult loaded = ResultsTable::load(QStringLiteral(ROSTREL_SHIPPED_DATA_FILE));
-    if (!loaded) {
-        std::fprintf(stderr, "%s\n", qPrintable(loaded.error().description));
-        return 1;
-    }
-    const ResultsTable &table = *loaded.table();
-    // Every site a clinic of its own: 50 searches of the index at least.
-    benchmark::RegisterBenchmark("PlanCampaign/50sites/50clinics", plan, std::cref(table), 50)->Unit(benchmark::kMillisecond);
-    // Ten clinics, five sites each: sites alike share their searches.
-    benchmark::RegisterBenchmark("PlanCampaign/50sites/10clinics", plan, std::cref(table), 10)->Unit(benchmark::kMillisecond);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runOverTable(argc, argv, QStringLiteral(ROSTREL_SHIPPED_DATA_FILE), [](const ResultsTable &table) {
+        // Every site a clinic of its own: the most searches a round can have.
+        benchmark::RegisterBenchmark("PlanCampaign/50sites/50clinics", plan, std::cref(table), 50)
+            ->Unit(benchmark::kMillisecond);
+        // Ten clinics, five sites each: sites alike share their searches.
+        benchmark::RegisterBenchmark("PlanCampaign/50sites/10clinics", plan, std::cref(table), 10)
+            ->Unit(benchmark::kMillisecond);
+    });
 }

@@ -1,12 +1,12 @@
 // The search for the smallest staff over the shipped data file, the table loaded once
 // beforehand as the program has it loaded before the planner asks.
+#include "ShippedTableRun.h"
 #include "planning/StaffingFinder.h"
 #include "scenario/ScenarioKey.h"
 #include "table/ResultsTable.h"
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 #include <limits>
 
 namespace {
@@ -41,22 +41,11 @@ void find(benchmark::State &state, const ResultsTable &table, int target)
 
 int main(int argc, char **argv)
 {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    const TableLoadResult loaded = ResultsTable::load(QStringLiteral(ROSTREL_SHIPPED_DATA_FILE));
-    if (!loaded) {
-        std::fprintf(stderr, "%s\n", qPrintable(loaded.error().description));
-        return 1;
-    }
-    const ResultsTable &table = *loaded.table();
-    std::printf("Data file: %lld rows\n", static_cast<long long>(table.keyIndex().size()));
-    // Unreachable: every staffing's row is read in the search for the closest, the worst case.
-    benchmark::RegisterBenchmark("FindStaffing/Unreachable", find, std::cref(table), std::numeric_limits<int>::max())
-        ->Unit(benchmark::kMillisecond);
-    // Reached at once: the 20 cheapest rows are read and the walk of the index dominates.
-    benchmark::RegisterBenchmark("FindStaffing/Reachable", find, std::cref(table), 1)->Unit(benchmark::kMillisecond);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runOverTable(argc, argv, QStringLiteral(ROSTREL_SHIPPED_DATA_FILE), [](const ResultsTable &table) {
+        // Unreachable: every staffing's row is read in the search for the closest, the worst case.
+        benchmark::RegisterBenchmark("FindStaffing/Unreachable", find, std::cref(table), std::numeric_limits<int>::max())
+            ->Unit(benchmark::kMillisecond);
+        // Reached at once: the 20 cheapest rows are read and the walk of the index dominates.
+        benchmark::RegisterBenchmark("FindStaffing/Reachable", find, std::cref(table), 1)->Unit(benchmark::kMillisecond);
+    });
 }

@@ -1,6 +1,7 @@
 #include "CampaignFile.h"
 
 #include "files/FileOutput.h"
+#include "files/ShownText.h"
 
 #include <QDir>
 #include <QFile>
@@ -41,25 +42,13 @@ const std::array kCampaignKeys = {Key::name, Key::people, Key::doses, Key::daysB
 const std::array kSiteKeys = {Key::name, Key::scenario, Key::maxPhysicians, Key::maxNurses, Key::maxOtherStaff};
 const std::array kPoolKeys = {Key::physicians, Key::nurses, Key::otherStaff};
 
-constexpr qsizetype kLongestShown = 40;
 constexpr qsizetype kLongestName = 200;
-
-// A text as a message can show it: on one line, and short enough to read.
-QString shown(const QString &text)
-{
-    QString cut = text.left(kLongestShown);
-    for (QChar &c : cut) {
-        if (!c.isPrint())
-            c = QLatin1Char('?');
-    }
-    return text.size() > kLongestShown ? cut + QStringLiteral("...") : cut;
-}
 
 // A value as the file writes it.
 QString shown(const QJsonValue &value)
 {
     const QByteArray inArray = QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact);
-    return shown(QString::fromUtf8(inArray.mid(1, inArray.size() - 2)));
+    return ShownText::of(QString::fromUtf8(inArray.mid(1, inArray.size() - 2)));
 }
 
 // Throws the first problem met, so that reading stops there; caught in fromJson only.
@@ -85,7 +74,7 @@ public:
         for (auto it = object.begin(); it != object.end(); ++it) {
             if (std::find(known.begin(), known.end(), it.key()) == known.end())
                 throw Refusal{QStringLiteral("Unknown key \"%1\"%2: a campaign file has no such field.")
-                                  .arg(shown(it.key()), m_where.isEmpty() ? QString() : QStringLiteral(" in ") + m_where)};
+                                  .arg(ShownText::of(it.key()), m_where.isEmpty() ? QString() : QStringLiteral(" in ") + m_where)};
         }
     }
 

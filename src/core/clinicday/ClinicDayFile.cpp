@@ -2,6 +2,7 @@
 
 #include "DayClock.h"
 #include "files/FileOutput.h"
+#include "files/ShownText.h"
 #include "SeedText.h"
 
 #include <QFile>
@@ -183,24 +184,12 @@ private:
     QString m_problem;
 };
 
-// A key as a message can show it: on one line, and short enough to read.
-QString shown(const QString &key)
-{
-    constexpr qsizetype kLongest = 40;
-    QString text = key.left(kLongest);
-    for (QChar &c : text) {
-        if (!c.isPrint())
-            c = QLatin1Char('?');
-    }
-    return key.size() > kLongest ? text + QStringLiteral("...") : text;
-}
-
 QString unknownKeyIn(const QJsonObject &object)
 {
     for (auto it = object.begin(); it != object.end(); ++it) {
         if (std::find(Key::all.begin(), Key::all.end(), it.key()) == Key::all.end())
             return QStringLiteral("Unknown key \"%1\": this is not a clinic day file this program wrote.")
-                .arg(shown(it.key()));
+                .arg(ShownText::of(it.key()));
     }
     return {};
 }
