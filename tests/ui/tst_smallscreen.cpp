@@ -72,6 +72,8 @@ void TestSmallScreen::everyWindowFits_data()
     QTest::newRow("compare scenarios") << QStringLiteral("mnuToolsCompareScenarios");
     QTest::newRow("clinic assumptions") << QStringLiteral("mnuToolsClinicAssumptions");
     QTest::newRow("clinic day") << QStringLiteral("mnuToolsClinicDay");
+    QTest::newRow("plan campaign") << QStringLiteral("mnuToolsPlanCampaign");
+    QTest::newRow("assumption sets") << QStringLiteral("mnuToolsAssumptionSets");
 }
 
 void TestSmallScreen::everyWindowFits()

@@ -68,6 +68,8 @@ inline constexpr int CompareScenariosTopic = 9700;
 inline constexpr int ClinicAssumptionsTopic = 9800;
 // The Clinic Day tool's Help button.
 inline constexpr int ClinicDayTopic = 9900;
+// The Plan Campaign tool's Help button.
+inline constexpr int CampaignTopic = 9950;
 
 constexpr const Topics &topicsOf(HelpContext context)
 {

@@ -2,6 +2,7 @@
 
 #include "about/AboutDialog.h"
 #include "assumptions/AssumptionCommands.h"
+#include "campaign/CampaignWindow.h"
 #include "clinicday/ClinicDayWindow.h"
 #include "commands/ScenarioCommands.h"
 #include "comparison/CompareScenariosDialog.h"
@@ -161,6 +162,9 @@ void MainWindow::createMenus()
     QAction *clinicDay = tools->addAction(QStringLiteral("Clinic &Day..."));
     clinicDay->setObjectName(QStringLiteral("mnuToolsClinicDay"));
     connect(clinicDay, &QAction::triggered, this, &MainWindow::showClinicDay);
+    QAction *campaign = tools->addAction(QStringLiteral("Plan Ca&mpaign..."));
+    campaign->setObjectName(QStringLiteral("mnuToolsPlanCampaign"));
+    connect(campaign, &QAction::triggered, this, &MainWindow::showCampaign);
     // A new assumption set brings its own data: the lists are refilled and the scenario reset.
     new AssumptionCommands(m_dialogs, *tools, *statusBar(),
                            {[this] { return m_scenarioCommands->maySetAside(); },
@@ -489,6 +493,27 @@ void MainWindow::showClinicDay()
     m_clinicDay->show();
     m_clinicDay->raise();
     m_clinicDay->activateWindow();
+}
+
+void MainWindow::showCampaign()
+{
+    if (!m_session.table())
+        return;
+    if (!m_campaign) {
+        m_campaign = new CampaignWindow(m_session, m_dialogs,
+                                        {[this](const ScenarioInputs &inputs) {
+                                             // As Find Staffing does: the staffing becomes the scenario shown.
+                                             m_scenario->setInputs(inputs);
+                                             m_tabs->select(ResultsPageIndex);
+                                             raise();
+                                             activateWindow();
+                                         },
+                                         [this] { m_contextHelp->topicButton(HelpContexts::CampaignTopic); }},
+                                        this);
+    }
+    m_campaign->show();
+    m_campaign->raise();
+    m_campaign->activateWindow();
 }
 
 void MainWindow::pinForComparison()

@@ -12,6 +12,7 @@
 #include <optional>
 
 class ResultsTable;
+class CampaignWindow;
 class ClinicDayWindow;
 class CompareScenariosDialog;
 class Dialogs;
@@ -93,6 +94,8 @@ private:
     // Tools > Compare Scenarios: one window beside this one, made the first time it is asked for.
     CompareScenariosDialog *showComparison();
     void showClinicDay();
+    // Tools > Plan Campaign: one window beside this one, made the first time it is asked for.
+    void showCampaign();
     // Pin for Comparison: the scenario as See Results shows it, as a new column.
     void pinForComparison();
 
@@ -149,4 +152,5 @@ private:
     // Owned by this window as its child; kept when closed, so that its columns stay.
     CompareScenariosDialog *m_comparison = nullptr;
     ClinicDayWindow *m_clinicDay = nullptr;
+    CampaignWindow *m_campaign = nullptr;
 };
