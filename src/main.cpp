@@ -1,5 +1,6 @@
 #include "assumptions/StartingSet.h"
 #include "campaign/CampaignCommand.h"
+#include "campaign/CampaignOutput.h"
 #include "clinicday/ClinicDayOutput.h"
 #include "clinicday/SimulateCommand.h"
 #include "dialogs/QtDialogs.h"
@@ -131,14 +132,10 @@ int findStaffing(int argc, char *argv[], const CommandLine &command)
     return outcome.exitCode;
 }
 
-// Planning a campaign needs neither fonts nor a display: a core application is enough.
-int planCampaign(int argc, char *argv[], const CommandLine &command)
+int planCampaign(const CommandLine &command)
 {
-    qInstallMessageHandler(keepErrorsOnly);
-    QCoreApplication app(argc, argv);
-    identify(app);
-    const CampaignCommand::Outcome outcome =
-        CampaignCommand::run({command.campaignFile, command.csvFile}, startingFolderTellingNotes());
+    const CampaignCommand::Outcome outcome = CampaignCommand::run(
+        {command.campaignFile, command.csvFile, command.pdfFile}, startingFolderTellingNotes(), CampaignOutput::writePdf);
     std::fwrite(outcome.text.constData(), 1, std::size_t(outcome.text.size()), stdout);
     if (!outcome.message.isEmpty())
         std::fprintf(stderr, "rostrel: %s\n", outcome.message.toUtf8().constData());
@@ -176,7 +173,7 @@ int main(int argc, char *argv[])
     case CommandLine::Mode::FindStaffing:
         return findStaffing(argc, argv, command);
     case CommandLine::Mode::Campaign:
-        return planCampaign(argc, argv, command);
+        return runOffscreen(argc, argv, [&command] { return planCampaign(command); });
     default:
         return printText(argc, argv, command);
     }

@@ -177,8 +177,9 @@ void TestCommandLine::textModesNeedNoDisplay_data()
     QTest::newRow("campaign and simulation at once")
         << campaign + QStringList{QStringLiteral("--simulate"), QStringLiteral("plan.RSC")} << 2 << QString()
         << QStringLiteral("rostrel: --report, --find-staffing, --simulate and --campaign are separate runs");
-    QTest::newRow("campaign with a PDF") << campaign + QStringList{QStringLiteral("--pdf"), QStringLiteral("out.pdf")} << 2
-                                         << QString() << QStringLiteral("rostrel: --campaign writes no PDF yet");
+    QTest::newRow("campaign's outputs in one file")
+        << campaign + QStringList{QStringLiteral("--pdf"), QStringLiteral("same"), QStringLiteral("--csv"), QStringLiteral("same")}
+        << 2 << QString() << QStringLiteral("rostrel: --pdf and --csv name the same file");
     QTest::newRow("campaign with a cap")
         << campaign + QStringList{QStringLiteral("--max-nurses"), QStringLiteral("3")} << 2 << QString()
         << QStringLiteral("rostrel: --max-physicians, --max-nurses and --max-other go with --find-staffing");

@@ -4,6 +4,7 @@
 #include "CsvReading.h"
 #include "DataFileWriter.h"
 #include "HeadlessRun.h"
+#include "PdfText.h"
 
 #include <QFile>
 #include <QProcess>
@@ -41,6 +42,7 @@ class TestCampaignCommand : public QObject
 
 private Q_SLOTS:
     void printsThePlanAndWritesTheCsv();
+    void writesThePages();
     void exitCodes_data();
     void exitCodes();
     void outputsThatMustNotBeWritten();
@@ -68,6 +70,23 @@ void TestCampaignCommand::printsThePlanAndWritesTheCsv()
                                                   QStringLiteral("other staff"), QStringLiteral("people per 24 hours")}));
     QCOMPARE(records->at(1).mid(0, 5), (QStringList{QStringLiteral("North"), QStringLiteral("1"), QStringLiteral("3"),
                                                   QStringLiteral("2"), QStringLiteral("1500.0")}));
+}
+
+void TestCampaignCommand::writesThePages()
+{
+    const ProgramFolder folder;
+    const QString pdf = folder.path(QStringLiteral("plan.pdf"));
+    const HeadlessRun run = folder.run({QStringLiteral("--campaign"), folder.writeCampaign(kCampaign), QStringLiteral("--pdf"), pdf});
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.err, QString());
+    const QString summary = PdfText::of(pdf, 1).simplified();
+    for (const char *expected : {"Campaign: Spring", "The target is met.",
+                                 "Staff per shift over all sites: 2 physicians, 6 nurses, 3 other staff (11 in all).",
+                                 "Last day: Fri 5 Mar 2027"})
+        QVERIFY2(summary.contains(QLatin1String(expected)), qPrintable(summary));
+    const QString sites = PdfText::of(pdf, 2).simplified();
+    QVERIFY2(sites.contains(QLatin1String("North 1 3 2 1,500.0 1,200 its share")), qPrintable(sites));
+    QVERIFY2(sites.contains(QLatin1String("Annex 1 3 1 800.0 800 at its most")), qPrintable(sites));
 }
 
 void TestCampaignCommand::exitCodes_data()

@@ -11,6 +11,7 @@
 #include "table/ResultsTable.h"
 
 #include <QDir>
+#include <QStringList>
 
 namespace CampaignCommand {
 
@@ -23,10 +24,12 @@ Outcome failure(const QString &message)
 
 } // namespace
 
-Outcome run(const Arguments &arguments, const QString &programFolder)
+Outcome run(const Arguments &arguments, const QString &programFolder, const PagePrinter &printPages)
 {
-    if (!arguments.csvFile.isEmpty()) {
-        if (const QString refused = FileOutput::refusal(arguments.csvFile, arguments.campaignFile); !refused.isEmpty())
+    for (const QString &output : {arguments.csvFile, arguments.pdfFile}) {
+        if (output.isEmpty())
+            continue;
+        if (const QString refused = FileOutput::refusal(output, arguments.campaignFile); !refused.isEmpty())
             return failure(refused);
     }
     const CampaignFile::Reading reading = CampaignFile::read(arguments.campaignFile);
@@ -49,10 +52,17 @@ Outcome run(const Arguments &arguments, const QString &programFolder)
     }
     Outcome outcome{plan.met() ? Met : NotMet, CampaignSummary::text(inputs, plan).toUtf8(),
                     plan.met() ? QString() : QStringLiteral("The target cannot be met; what can be done instead is printed.")};
+    QStringList failures;
     if (!arguments.csvFile.isEmpty()) {
         if (const QString failed = CampaignCsv::write(arguments.csvFile, plan); !failed.isEmpty())
-            outcome = {Failed, outcome.text, QStringLiteral("CSV not written: ") + failed};
+            failures << QStringLiteral("CSV not written: ") + failed;
     }
+    if (!arguments.pdfFile.isEmpty()) {
+        if (const QString failed = printPages(arguments.pdfFile, inputs, plan); !failed.isEmpty())
+            failures << QStringLiteral("PDF not written: ") + failed;
+    }
+    if (!failures.isEmpty())
+        outcome = {Failed, outcome.text, failures.join(QLatin1Char(' '))};
     return outcome;
 }
 

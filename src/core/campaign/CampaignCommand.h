@@ -1,10 +1,15 @@
 #pragma once
 
+#include "CampaignInputs.h"
+#include "CampaignPlan.h"
+
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
+
 // The windowless campaign plan: reads the campaign file and the data file in the program's
-// folder, prints the plan and writes it as CSV when asked.
+// folder, prints the plan and writes it as CSV and as printed pages when asked.
 namespace CampaignCommand {
 
 enum ExitCode { Met = 0, Failed = 1, NotMet = 3 };
@@ -13,7 +18,12 @@ struct Arguments
 {
     QString campaignFile;
     QString csvFile; // empty when not asked for
+    QString pdfFile; // empty when not asked for
 };
+
+// Prints the pages to path; empty on success, otherwise why they were not written. Printing
+// needs the window's library, which the core does not link.
+using PagePrinter = std::function<QString(const QString &path, const CampaignInputs &inputs, const CampaignPlan &plan)>;
 
 struct Outcome
 {
@@ -23,6 +33,6 @@ struct Outcome
     QString message;
 };
 
-Outcome run(const Arguments &arguments, const QString &programFolder);
+Outcome run(const Arguments &arguments, const QString &programFolder, const PagePrinter &printPages);
 
 } // namespace CampaignCommand

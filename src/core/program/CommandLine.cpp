@@ -97,7 +97,8 @@ void describe(QCommandLineParser &parser, const Options &options)
         "when given, and exits: 0 when simulated, 1 for a refused file or value or an output not\n"
         "written, 2 for a usage error.\n"
         "With --campaign it plans a vaccination campaign: prints a line per site with its staffing\n"
-        "and the totals and days, writes a record per site to --csv when given, and exits: 0 when\n"
+        "and the totals and days, writes a record per site to --csv and the plan's pages to --pdf\n"
+        "when given, and exits: 0 when\n"
         "the target is met, 3 when it cannot be (what can be done instead is printed), 1 for a\n"
         "refused file or an output not written, 2 for a usage error."));
     parser.addOptions({options.help, options.version, options.report, options.pdf, options.csv, options.briefing,
@@ -188,9 +189,6 @@ CommandLine CommandLine::parse(const QStringList &arguments)
     if (int(reporting) + int(finding) + int(simulating) + int(campaigning) > 1)
         return invalid(QStringLiteral("--report, --find-staffing, --simulate and --campaign are separate runs; "
                                       "give one of them"));
-    // The campaign's printed page does not exist yet; a PDF asked for would silently be missing.
-    if (campaigning && parser.isSet(options.pdf))
-        return invalid(QStringLiteral("--campaign writes no PDF yet; give --csv for a file"));
     if (const QString shared = sharedOutput(parser, options); !shared.isEmpty())
         return invalid(shared);
 
@@ -247,6 +245,7 @@ CommandLine CommandLine::parse(const QStringList &arguments)
         command.mode = Mode::Campaign;
         command.campaignFile = parser.value(options.campaign);
         command.csvFile = parser.value(options.csv);
+        command.pdfFile = parser.value(options.pdf);
     }
     return command;
 }

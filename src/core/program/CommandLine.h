@@ -13,7 +13,7 @@ struct CommandLine
 
     Mode mode = Mode::Window;
     QString scenarioFile; // Report
-    QString pdfFile;      // Report: the three-page report, when asked for
+    QString pdfFile;      // Report: the three-page report; Campaign: the plan's pages; when asked for
     QString csvFile;      // Report: the result tables as CSV; Campaign: the sites; when asked for
     QString briefingFile; // Report: the one-page briefing, when asked for
     QString error;        // Invalid: one line saying what is wrong
