@@ -149,6 +149,10 @@ void TestCampaignPlanner::poolTooSmall()
     // and everyone takes 6 days.
     QCOMPARE(plan.mostVaccinatedByDeadline, std::optional<qint64>(18004));
     QCOMPARE(plan.calendarDaysNeeded, std::optional(6));
+    // The sites are staffed as the pool allows, so that the plan printed can be run.
+    QCOMPARE(staffOf(plan), (StaffList{{2, 4, 2}, {1, 3, 2}, {1, 3, 2}}));
+    QCOMPARE(plan.staffPerShift.nurses, 10);
+    QCOMPARE(plan.schedule.vaccinated, qint64(18004));
 
     inputs.staffPool = StaffPool{10, 12, 10};
     QVERIFY(CampaignPlanner::plan(m_folder.table(), inputs, m_folder.sites("aaa")).met());

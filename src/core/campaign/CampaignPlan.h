@@ -45,12 +45,14 @@ struct CampaignPlan
         WindowTooShort,
         // The sites, each at the most it treats within its caps, cannot treat enough a day.
         SitesTooSmall,
-        // The staffing that meets the target needs more staff per shift than the pool has.
+        // The staffing that meets the target needs more staff per shift than the pool has; the
+        // sites and the schedule are then those of the most doses a day the pool can field.
         PoolTooSmall,
     };
 
     Outcome outcome = Outcome::Met;
-    // Doses a day the schedule needs, and the schedule at that capacity.
+    // Doses a day that finish everyone in the window, and the schedule the sites below run:
+    // at that capacity when the target is met, otherwise at what the sites or the pool give.
     qint64 dailyCapacity = 0;
     DoseSchedule::Schedule schedule;
     std::vector<SitePlan> sites;

@@ -70,6 +70,8 @@ const StaffType &tightestType(const StaffCounts &counts, const StaffPool &pool)
 void addTotals(CampaignPlan &plan)
 {
     plan.staffPerShift = staffOf(plan.sites);
+    plan.staffShifts = 0;
+    plan.peopleTreatedPerDay = 0;
     const qint64 openDays = plan.schedule.daysUsed();
     for (const SitePlan &site : plan.sites) {
         if (!site.opens())
@@ -137,8 +139,12 @@ void planWithinPool(CampaignPlan &plan, const CampaignInputs &inputs, SiteStaffi
     const StaffPool &pool = *inputs.staffPool;
     plan.outcome = CampaignPlan::Outcome::PoolTooSmall;
     plan.limit = poolLimit(plan, pool);
+    // The sites as the pool can staff them: a plan that can be run, if not in time.
     const qint64 fielded = largestCapacityWithin(staffing, sites, plan.dailyCapacity, pool);
-    plan.mostVaccinatedByDeadline = fielded > 0 ? DoseSchedule::of(inputs, fielded).vaccinated : 0;
+    plan.sites = staffing.allocate(sites, fielded).sites;
+    plan.schedule = DoseSchedule::of(inputs, fielded);
+    addTotals(plan);
+    plan.mostVaccinatedByDeadline = fielded > 0 ? plan.schedule.vaccinated : 0;
     plan.calendarDaysNeeded = DoseSchedule::daysNeeded(inputs, fielded, CampaignFile::kMostDays);
 }
 
