@@ -33,12 +33,7 @@ void paragraph(PrintSurface &printer, const QString &text)
 
 void row(PrintSurface &printer, const QStringList &cells)
 {
-    const double y = printer.currentY;
-    for (qsizetype i = 0; i < cells.size(); ++i) {
-        printer.currentX = Margin + ColumnX[std::size_t(i)];
-        printer.currentY = y;
-        printer.print(cells[i], Ending::EndLine);
-    }
+    PrintedText::row(printer, Margin, ColumnX, cells);
 }
 
 void tableHeader(PrintSurface &printer)
