@@ -171,12 +171,15 @@ void TestCampaignPlanner::windowTooShort()
 
 void TestCampaignPlanner::csvHasARowPerSite()
 {
-    const CampaignPlan plan = CampaignPlanner::plan(m_folder.table(), CampaignFolder::campaign(10000, 5), m_folder.sites("ab"));
+    CampaignPlan plan = CampaignPlanner::plan(m_folder.table(), CampaignFolder::campaign(10000, 5), m_folder.sites("ab"));
+    plan.assumptions = QStringLiteral("County fair");
     const QStringList lines = QString::fromUtf8(CampaignCsv::of(plan)).remove(QChar(0xfeff)).split(QStringLiteral("\r\n"));
     QCOMPARE(lines.value(0), QStringLiteral("site,physicians,nurses,other staff,people per 24 hours,share per day,shifts,room,"
-                                            "status,scenario"));
-    QCOMPARE(lines.value(1), QStringLiteral("a1,1,3,2,1500.0,1200,2,50,reaches its share,") + m_folder.path(QStringLiteral("a.RSC")));
-    QCOMPARE(lines.value(2), QStringLiteral("b2,1,3,1,800.0,800,2,100,at its most,") + m_folder.path(QStringLiteral("b.RSC")));
+                                            "status,scenario,assumption set"));
+    QCOMPARE(lines.value(1), QStringLiteral("a1,1,3,2,1500.0,1200,2,50,reaches its share,")
+                                 + m_folder.path(QStringLiteral("a.RSC")) + QStringLiteral(",County fair"));
+    QCOMPARE(lines.value(2), QStringLiteral("b2,1,3,1,800.0,800,2,100,at its most,")
+                                 + m_folder.path(QStringLiteral("b.RSC")) + QStringLiteral(",County fair"));
 }
 
 void TestCampaignPlanner::propertiesOverRandomCampaigns()

@@ -5,6 +5,9 @@
 #include "CampaignPlanner.h"
 #include "CampaignSites.h"
 #include "CampaignSummary.h"
+#include "assumptions/AssumptionSet.h"
+#include "explain/ModelParameters.h"
+#include "reportcontent/BriefingContent.h"
 #include "files/FileOutput.h"
 #include "program/RuntimeFiles.h"
 #include "table/DataFileError.h"
@@ -50,6 +53,8 @@ Outcome run(const Arguments &arguments, const QString &programFolder, const Page
     } catch (const DataFileError &error) {
         return failure(error.message());
     }
+    plan.assumptions =
+        AssumptionSet::shownOrShipped(Briefing::parametersBeside(loaded.table()->filename()).assumptionSetName());
     Outcome outcome{plan.met() ? Met : NotMet, CampaignSummary::text(inputs, plan).toUtf8(),
                     plan.met() ? QString() : QStringLiteral("The target cannot be met; what can be done instead is printed.")};
     QStringList failures;

@@ -70,6 +70,9 @@ struct CampaignPlan
 
     // One sentence on what limits the campaign.
     QString limit;
+    // The assumption set the data file was computed from, as the outputs name it ("shipped" or
+    // the set's name); told by whoever holds the table, since the plan reads rows only.
+    QString assumptions;
 
     bool met() const { return outcome == Outcome::Met; }
 };

@@ -100,6 +100,8 @@ QStringList totalLines(const CampaignInputs &inputs, const CampaignPlan &plan)
     lines << QStringLiteral("Each site takes an equal share of the doses a day; a site that cannot treat its share "
                             "runs at the most it treats within its caps and the others share the rest.");
     lines << plan.limit;
+    if (!plan.assumptions.isEmpty())
+        lines << QStringLiteral("Assumptions: %1.").arg(plan.assumptions);
     return lines;
 }
 

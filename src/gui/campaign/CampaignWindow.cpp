@@ -2,10 +2,12 @@
 
 #include "CampaignChart.h"
 #include "CampaignForm.h"
+#include "CampaignOutput.h"
 #include "campaign/CampaignCsv.h"
 #include "campaign/CampaignFile.h"
 #include "campaign/CampaignPlanner.h"
 #include "campaign/CampaignSites.h"
+#include "campaign/CampaignSummary.h"
 #include "numbers/Numbers.h"
 #include "resulttables/StationNames.h"
 #include "session/PlanningSession.h"
@@ -156,9 +158,8 @@ void CampaignWindow::plan()
             tell(*problem);
             return;
         }
-        m_planned = CampaignPrintout{campaign,
-                                     CampaignPlanner::plan(*table, campaign, std::get<std::vector<ResolvedSite>>(sites)),
-                                     m_session.assumptions(), m_campaignFile};
+        m_planned = Planned{campaign, CampaignPlanner::plan(*table, campaign, std::get<std::vector<ResolvedSite>>(sites))};
+        m_planned->plan.assumptions = m_session.assumptions();
     } catch (const DataFileError &error) {
         forgetPlan();
         tell(error.message());
@@ -171,9 +172,12 @@ void CampaignWindow::showPlan()
 {
     const CampaignPlan &plan = m_planned->plan;
     QStringList lines{QStringLiteral("<b>%1</b>").arg(plan.limit.toHtmlEscaped())};
-    for (const QString &line : m_planned->detailLines())
-        lines << line.toHtmlEscaped();
-    lines << QStringLiteral("<i>Assumptions: %1</i>").arg(m_planned->assumptions.toHtmlEscaped());
+    for (const QString &line : CampaignSummary::totalLines(m_planned->inputs, plan)
+                                   + CampaignSummary::alternativeLines(m_planned->inputs, plan)) {
+        // The limit heads the lines already.
+        if (line != plan.limit)
+            lines << line.toHtmlEscaped();
+    }
     m_outcome->setText(lines.join(QStringLiteral("<br>")));
 
     m_planTable->setRowCount(0);
@@ -267,9 +271,9 @@ void CampaignWindow::print()
         return;
     // Printing to a file goes the way of Save as PDF, so that it keeps the same guards.
     if (m_printer.outputFormat() == QPrinter::PdfFormat)
-        tell(m_planned->writePdf(m_printer.outputFileName()));
+        tell(CampaignOutput::writePdf(m_printer.outputFileName(), m_planned->inputs, m_planned->plan));
     else
-        tell(m_planned->printOn(m_printer));
+        tell(CampaignOutput::printOn(m_printer, m_planned->inputs, m_planned->plan));
 }
 
 void CampaignWindow::savePdf()
@@ -279,7 +283,7 @@ void CampaignWindow::savePdf()
     const QString path =
         m_dialogs.getSaveFileName({QStringLiteral("Save as PDF"), QStringLiteral("PDF file (*.pdf)|*.pdf"), QStringLiteral("pdf")});
     if (!path.isEmpty())
-        tell(m_planned->writePdf(path));
+        tell(CampaignOutput::writePdf(path, m_planned->inputs, m_planned->plan));
 }
 
 void CampaignWindow::openSiteScenario()

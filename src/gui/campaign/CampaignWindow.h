@@ -1,6 +1,7 @@
 #pragma once
 
-#include "CampaignPrintout.h"
+#include "campaign/CampaignInputs.h"
+#include "campaign/CampaignPlan.h"
 #include "dialogs/Dialogs.h"
 #include "scenario/ScenarioInputs.h"
 
@@ -36,6 +37,12 @@ public:
     CampaignWindow(const PlanningSession &session, Dialogs &dialogs, Hooks hooks, QWidget *parent = nullptr);
 
 private:
+    struct Planned
+    {
+        CampaignInputs inputs;
+        CampaignPlan plan;
+    };
+
     void plan();
     void showPlan();
     void forgetPlan();
@@ -51,7 +58,7 @@ private:
     Dialogs &m_dialogs;
     Hooks m_hooks;
     QString m_campaignFile;
-    std::optional<CampaignPrintout> m_planned;
+    std::optional<Planned> m_planned;
     QPrinter m_printer{QPrinter::HighResolution};
 
     CampaignForm *m_form;
