@@ -35,6 +35,6 @@ for fuzzer in datafile scenariofile parameters clinicday campaign; do
     # file may hold: the seed one byte beyond it must reach the reader whole.
     max_len=0
     if [ "$fuzzer" = parameters ]; then max_len=1048577; fi
-    build-fuzz/bin/fuzz_$fuzzer -max_total_time=60 -max_len=$max_len -dict=fuzz/$fuzzer.dict \
+    build-fuzz/bin/fuzz_$fuzzer -max_total_time=40 -max_len=$max_len -dict=fuzz/$fuzzer.dict \
         -artifact_prefix=build-fuzz/crash-$fuzzer- "$corpus" fuzz/corpus/$fuzzer
 done

@@ -4,6 +4,7 @@
 #include "assumptions/ParameterFileText.h"
 #include "dialogs/Dialogs.h"
 #include "program/RuntimeFiles.h"
+#include "widgets/DialogButton.h"
 #include "widgets/WindowPlacement.h"
 
 #include <QDir>
@@ -19,14 +20,6 @@ namespace {
 
 const Dialogs::FileChoice kSetFiles{QStringLiteral("Export Assumption Set"),
                                     QStringLiteral("Clinic parameters (*.ini)|*.ini"), QStringLiteral("ini")};
-
-QPushButton *button(const QString &caption, const QString &name, QWidget *parent)
-{
-    auto *created = new QPushButton(caption, parent);
-    created->setObjectName(name);
-    created->setAutoDefault(false);
-    return created;
-}
 
 QString computedOn(const QDateTime &when)
 {
@@ -69,10 +62,10 @@ AssumptionSetsDialog::AssumptionSetsDialog(const AssumptionStore &store, Dialogs
     , m_store(store)
     , m_dialogs(dialogs)
     , m_list(new QTreeWidget(this))
-    , m_use(button(QStringLiteral("&Use"), QStringLiteral("btnUseSet"), this))
-    , m_rename(button(QStringLiteral("&Rename"), QStringLiteral("btnRenameSet"), this))
-    , m_export(button(QStringLiteral("&Export..."), QStringLiteral("btnExportSet"), this))
-    , m_delete(button(QStringLiteral("&Delete..."), QStringLiteral("btnDeleteSet"), this))
+    , m_use(dialogButton(QStringLiteral("&Use"), QStringLiteral("btnUseSet"), this))
+    , m_rename(dialogButton(QStringLiteral("&Rename"), QStringLiteral("btnRenameSet"), this))
+    , m_export(dialogButton(QStringLiteral("&Export..."), QStringLiteral("btnExportSet"), this))
+    , m_delete(dialogButton(QStringLiteral("&Delete..."), QStringLiteral("btnDeleteSet"), this))
 {
     setObjectName(QStringLiteral("frmAssumptionSets"));
     setWindowTitle(QStringLiteral("Assumption Sets"));
@@ -90,8 +83,8 @@ AssumptionSetsDialog::AssumptionSetsDialog(const AssumptionStore &store, Dialogs
     // Only the Rename button starts an edit, so that a double-click means Use.
     m_list->setEditTriggers(QAbstractItemView::EditKeyPressed);
 
-    QPushButton *help = button(QStringLiteral("&Help"), QStringLiteral("btnHelp"), this);
-    QPushButton *close = button(QStringLiteral("Close"), QStringLiteral("btnClose"), this);
+    QPushButton *help = dialogButton(QStringLiteral("&Help"), QStringLiteral("btnHelp"), this);
+    QPushButton *close = dialogButton(QStringLiteral("Close"), QStringLiteral("btnClose"), this);
     auto *buttons = new QHBoxLayout;
     for (QPushButton *each : {m_use, m_rename, m_export, m_delete, help})
         buttons->addWidget(each);

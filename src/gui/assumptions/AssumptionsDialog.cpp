@@ -4,6 +4,7 @@
 #include "assumptions/AssumptionFile.h"
 #include "assumptions/DataSetSize.h"
 #include "dialogs/Dialogs.h"
+#include "widgets/DialogButton.h"
 #include "widgets/WindowPlacement.h"
 
 #include <QDialogButtonBox>
@@ -20,14 +21,6 @@ namespace {
 const Dialogs::FileChoice kSetFiles{QStringLiteral("Assumption Set"),
                                     QStringLiteral("Clinic parameters (*.ini)|*.ini"), QStringLiteral("ini")};
 
-QPushButton *button(const QString &caption, const QString &name, QWidget *parent)
-{
-    auto *created = new QPushButton(caption, parent);
-    created->setObjectName(name);
-    created->setAutoDefault(false);
-    return created;
-}
-
 } // namespace
 
 AssumptionsDialog::AssumptionsDialog(const AssumptionSet &current, const QByteArray &shippedText,
@@ -42,8 +35,8 @@ AssumptionsDialog::AssumptionsDialog(const AssumptionSet &current, const QByteAr
     , m_scroll(new QScrollArea(this))
     , m_progress(new QProgressBar(this))
     , m_dataSetSize(new QLabel(this))
-    , m_compute(button(QStringLiteral("&Compute"), QStringLiteral("btnCompute"), this))
-    , m_cancelCompute(button(QStringLiteral("Cancel"), QStringLiteral("btnCancelCompute"), this))
+    , m_compute(dialogButton(QStringLiteral("&Compute"), QStringLiteral("btnCompute"), this))
+    , m_cancelCompute(dialogButton(QStringLiteral("Cancel"), QStringLiteral("btnCancelCompute"), this))
     , m_setButtons(new QWidget(this))
 {
     setObjectName(QStringLiteral("frmClinicAssumptions"));
@@ -64,10 +57,10 @@ AssumptionsDialog::AssumptionsDialog(const AssumptionSet &current, const QByteAr
 
     auto *setRow = new QHBoxLayout(m_setButtons);
     setRow->setContentsMargins(0, 0, 0, 0);
-    QPushButton *importButton = button(QStringLiteral("&Import..."), QStringLiteral("btnImport"), m_setButtons);
-    QPushButton *exportButton = button(QStringLiteral("&Export..."), QStringLiteral("btnExport"), m_setButtons);
-    QPushButton *helpButton = button(QStringLiteral("&Help"), QStringLiteral("btnHelp"), m_setButtons);
-    QPushButton *closeButton = button(QStringLiteral("Close"), QStringLiteral("btnClose"), m_setButtons);
+    QPushButton *importButton = dialogButton(QStringLiteral("&Import..."), QStringLiteral("btnImport"), m_setButtons);
+    QPushButton *exportButton = dialogButton(QStringLiteral("&Export..."), QStringLiteral("btnExport"), m_setButtons);
+    QPushButton *helpButton = dialogButton(QStringLiteral("&Help"), QStringLiteral("btnHelp"), m_setButtons);
+    QPushButton *closeButton = dialogButton(QStringLiteral("Close"), QStringLiteral("btnClose"), m_setButtons);
     setRow->addWidget(importButton);
     setRow->addWidget(exportButton);
     setRow->addWidget(helpButton);

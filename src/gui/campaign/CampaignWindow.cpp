@@ -13,6 +13,7 @@
 #include "session/PlanningSession.h"
 #include "table/DataFileError.h"
 #include "table/ResultsTable.h"
+#include "widgets/DialogButton.h"
 #include "widgets/WindowPlacement.h"
 
 #include <QDir>
@@ -31,14 +32,6 @@ const QString kTitle = QStringLiteral("Plan Campaign");
 const Dialogs::FileChoice kCampaignFiles{QStringLiteral("Campaign"),
                                          QStringLiteral("Campaign files (*.rcampaign)|*.rcampaign"),
                                          QStringLiteral("rcampaign")};
-
-QPushButton *button(const QString &name, const QString &caption, QWidget *parent)
-{
-    auto *created = new QPushButton(caption, parent);
-    created->setObjectName(name);
-    created->setAutoDefault(false);
-    return created;
-}
 
 QTableWidgetItem *readOnly(const QString &text, bool number = false)
 {
@@ -94,15 +87,15 @@ CampaignWindow::CampaignWindow(const PlanningSession &session, Dialogs &dialogs,
     split->addWidget(results);
     split->setStretchFactor(1, 1);
 
-    QPushButton *open = button(QStringLiteral("cmdOpenCampaign"), QStringLiteral("&Open..."), this);
-    QPushButton *save = button(QStringLiteral("cmdSaveCampaign"), QStringLiteral("Sa&ve..."), this);
-    QPushButton *planButton = button(QStringLiteral("cmdPlanCampaign"), QStringLiteral("P&lan"), this);
-    m_outputs = {button(QStringLiteral("cmdExportCsv"), QStringLiteral("&Export CSV..."), this),
-                 button(QStringLiteral("cmdPrint"), QStringLiteral("&Print..."), this),
-                 button(QStringLiteral("cmdSavePdf"), QStringLiteral("&Save as PDF..."), this),
-                 button(QStringLiteral("cmdOpenSite"), QStringLiteral("Show Site in &Main Window"), this)};
-    QPushButton *help = button(QStringLiteral("cmdHelp"), QStringLiteral("&Help"), this);
-    QPushButton *close = button(QStringLiteral("cmdClose"), QStringLiteral("Close"), this);
+    QPushButton *open = dialogButton(QStringLiteral("&Open..."), QStringLiteral("cmdOpenCampaign"), this);
+    QPushButton *save = dialogButton(QStringLiteral("Sa&ve..."), QStringLiteral("cmdSaveCampaign"), this);
+    QPushButton *planButton = dialogButton(QStringLiteral("P&lan"), QStringLiteral("cmdPlanCampaign"), this);
+    m_outputs = {dialogButton(QStringLiteral("&Export CSV..."), QStringLiteral("cmdExportCsv"), this),
+                 dialogButton(QStringLiteral("&Print..."), QStringLiteral("cmdPrint"), this),
+                 dialogButton(QStringLiteral("&Save as PDF..."), QStringLiteral("cmdSavePdf"), this),
+                 dialogButton(QStringLiteral("Show Site in &Main Window"), QStringLiteral("cmdOpenSite"), this)};
+    QPushButton *help = dialogButton(QStringLiteral("&Help"), QStringLiteral("cmdHelp"), this);
+    QPushButton *close = dialogButton(QStringLiteral("Close"), QStringLiteral("cmdClose"), this);
     planButton->setDefault(true);
     // Two rows, so that the window still fits a small screen: the campaign, then its plan.
     auto *campaignButtons = new QHBoxLayout;
