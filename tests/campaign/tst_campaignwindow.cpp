@@ -31,6 +31,7 @@ private Q_SLOTS:
     void savedCampaignKeepsItsSitesBesideIt();
     void siteIsShownInTheMainWindow();
     void changedInputsClearThePlan();
+    void outputNeverReplacesTheCampaignFile();
 
 private:
     template<typename T>
@@ -155,6 +156,21 @@ void TestCampaignWindow::changedInputsClearThePlan()
     inWindow<QPushButton>(QStringLiteral("cmdPlanCampaign"))->click();
     QVERIFY(inWindow<QPushButton>(QStringLiteral("cmdExportCsv"))->isEnabled());
     QCOMPARE(inWindow<QTableWidget>(QStringLiteral("grdCampaignPlan"))->rowCount(), 2);
+}
+
+void TestCampaignWindow::outputNeverReplacesTheCampaignFile()
+{
+    openCampaign();
+    const QByteArray before = DataFileWriter::read(m_campaignFile);
+    for (const char *output : {"cmdSavePdf", "cmdExportCsv"}) {
+        m_fixture->dialogs().messages.clear();
+        m_fixture->dialogs().nextSaveNames.enqueue(m_campaignFile);
+        inWindow<QPushButton>(QString::fromLatin1(output))->click();
+        QCOMPARE(m_fixture->dialogs().messages.size(), 1);
+        QVERIFY2(m_fixture->dialogs().messages[0].text.contains(QLatin1String("is the file being read")),
+                 qPrintable(m_fixture->dialogs().messages[0].text));
+        QVERIFY(DataFileWriter::read(m_campaignFile) == before);
+    }
 }
 
 QTEST_MAIN(TestCampaignWindow)

@@ -8,6 +8,7 @@
 #include "campaign/CampaignPlanner.h"
 #include "campaign/CampaignSites.h"
 #include "campaign/CampaignSummary.h"
+#include "files/FileOutput.h"
 #include "numbers/Numbers.h"
 #include "resulttables/StationNames.h"
 #include "session/PlanningSession.h"
@@ -255,7 +256,7 @@ void CampaignWindow::exportCsv()
     const QString path =
         m_dialogs.getSaveFileName({QStringLiteral("Export CSV"), QStringLiteral("CSV file (*.csv)|*.csv"), QStringLiteral("csv")});
     if (!path.isEmpty())
-        tell(CampaignCsv::write(path, m_planned->plan));
+        writeOutput(path, [&] { return CampaignCsv::write(path, m_planned->plan); });
 }
 
 void CampaignWindow::print()
@@ -263,10 +264,12 @@ void CampaignWindow::print()
     if (!m_planned || !m_dialogs.showPrintDialog(m_printer, QStringLiteral("Print Campaign Plan")))
         return;
     // Printing to a file goes the way of Save as PDF, so that it keeps the same guards.
-    if (m_printer.outputFormat() == QPrinter::PdfFormat)
-        tell(CampaignOutput::writePdf(m_printer.outputFileName(), m_planned->inputs, m_planned->plan));
-    else
+    if (m_printer.outputFormat() == QPrinter::PdfFormat) {
+        const QString path = m_printer.outputFileName();
+        writeOutput(path, [&] { return CampaignOutput::writePdf(path, m_planned->inputs, m_planned->plan); });
+    } else {
         tell(CampaignOutput::printOn(m_printer, m_planned->inputs, m_planned->plan));
+    }
 }
 
 void CampaignWindow::savePdf()
@@ -276,7 +279,7 @@ void CampaignWindow::savePdf()
     const QString path =
         m_dialogs.getSaveFileName({QStringLiteral("Save as PDF"), QStringLiteral("PDF file (*.pdf)|*.pdf"), QStringLiteral("pdf")});
     if (!path.isEmpty())
-        tell(CampaignOutput::writePdf(path, m_planned->inputs, m_planned->plan));
+        writeOutput(path, [&] { return CampaignOutput::writePdf(path, m_planned->inputs, m_planned->plan); });
 }
 
 void CampaignWindow::openSiteScenario()
@@ -290,6 +293,15 @@ void CampaignWindow::openSiteScenario()
         return;
     }
     m_hooks.openScenario(sites[std::size_t(row)].staffing->inputs);
+}
+
+void CampaignWindow::writeOutput(const QString &path, const std::function<QString()> &write)
+{
+    if (const QString refused = FileOutput::refusal(path, m_campaignFile); !refused.isEmpty()) {
+        tell(refused);
+        return;
+    }
+    tell(write());
 }
 
 void CampaignWindow::tell(const QString &failure)

@@ -52,6 +52,8 @@ private:
     void print();
     void savePdf();
     void openSiteScenario();
+    // Writes an output unless path is the campaign file the plan came from, which Open reads.
+    void writeOutput(const QString &path, const std::function<QString()> &write);
     void tell(const QString &failure);
 
     const PlanningSession &m_session;
