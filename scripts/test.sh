@@ -15,7 +15,12 @@ ctest --test-dir build --label-regex benchmark --verbose
 # The installed program: desktop entry, metainfo, icons and its windowless modes without a display.
 ./scripts/check-install.sh build
 
-cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DROSTREL_SANITIZE=ON -DROSTREL_BUILD_BENCHMARKS=OFF
+# The sanitizer and fuzzer builds are compiled at -O1 with line tables only: that is what the
+# sanitizers' reports need (file and line of every frame), and it takes about 40% less time to
+# compile than full debug information at -O2.
+instrumented_flags="-O1 -g1 -DNDEBUG"
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DROSTREL_SANITIZE=ON -DROSTREL_BUILD_BENCHMARKS=OFF \
+    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="$instrumented_flags"
 cmake --build build-asan
 QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=strict_string_checks=1:detect_stack_use_after_return=1 \
     UBSAN_OPTIONS=print_stacktrace=1 ctest --test-dir build-asan --output-on-failure
@@ -25,7 +30,7 @@ if ! command -v clang++ >/dev/null; then
     exit 0
 fi
 cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DROSTREL_FUZZ=ON \
-    -DROSTREL_BUILD_BENCHMARKS=OFF
+    -DROSTREL_BUILD_BENCHMARKS=OFF -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="$instrumented_flags"
 cmake --build build-fuzz --target fuzz_datafile fuzz_scenariofile fuzz_parameters fuzz_clinicday fuzz_campaign
 for fuzzer in datafile scenariofile parameters clinicday campaign; do
     # New inputs go to a scratch folder; the seed corpus in the repository stays as it is.
