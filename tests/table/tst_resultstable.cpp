@@ -9,6 +9,8 @@
 #include <QFile>
 #include <QTest>
 
+#include <algorithm>
+
 using DataFileWriter::Row;
 
 namespace {
@@ -33,6 +35,7 @@ private Q_SLOTS:
     void formsKeysFromInputs_data();
     void formsKeysFromInputs();
     void firstRowWithAKeyWins();
+    void firstRowWithAKeyWinsAmongMany();
     void neighbouringRowsKeepTheirOwnKeys_data();
     void neighbouringRowsKeepTheirOwnKeys();
     void cataloguesKeepFirstAppearanceAndExactText();
@@ -138,6 +141,30 @@ void TestResultsTable::firstRowWithAKeyWins()
                                                        Row().input(9, "3.0").result(18, "second").line()}));
     QCOMPARE(table.getResultsFor(scenario("YYYYYYYYY#*%R\"%\"4*"))->peopleTreated.text, QStringLiteral("first"));
     QCOMPARE(*table.getInputValues(10), (QStringList{QStringLiteral("3"), QStringLiteral("3.0")}));
+}
+
+void TestResultsTable::firstRowWithAKeyWinsAmongMany()
+{
+    // Enough rows that sorting the index partitions them instead of inserting one at a time,
+    // each key repeated later in the file in the opposite order.
+    QByteArrayList lines;
+    for (const QByteArray &pass : {QByteArray("first"), QByteArray("later")}) {
+        for (int physicians = 1; physicians <= 12; ++physicians) {
+            for (int nurses = 10; nurses <= 14; ++nurses)
+                lines << DataFileWriter::staffed(physicians, nurses, 5, pass).line();
+        }
+    }
+    std::reverse(lines.begin() + lines.size() / 2, lines.end());
+    const ResultsTable &table = load(DataFileWriter::crlf(lines));
+
+    ScenarioInputs inputs = ScenarioKey::fromBytes("YYYYYYYYY#*%R\"%\"4*")->inputs();
+    for (inputs.physicians = 1; inputs.physicians <= 12; ++inputs.physicians) {
+        for (inputs.nurses = 10; inputs.nurses <= 14; ++inputs.nurses) {
+            const std::optional<ScenarioRecord> record = table.getResultsFor(inputs);
+            QVERIFY(record);
+            QCOMPARE(record->peopleTreated.text, QStringLiteral("first"));
+        }
+    }
 }
 
 void TestResultsTable::neighbouringRowsKeepTheirOwnKeys_data()

@@ -57,7 +57,9 @@ bool TableLoader::load(MappedFile &file)
             continue;
         if (!reservedFromFirstRow) {
             // Rows are alike in length, so the first one tells roughly how many will follow.
-            m_index.reserve(qsizetype(length / (line.text.size() + 2)) + 1);
+            // Roughly: a guess a few rows short would double the index and copy it, so it
+            // allows for rows a tenth shorter than the first.
+            m_index.reserve(qsizetype(length / (line.text.size() + 2) * 11 / 10) + 1);
             reservedFromFirstRow = true;
         }
         takeRow(line.text, line.position + 1);

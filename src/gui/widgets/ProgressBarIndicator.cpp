@@ -4,6 +4,13 @@
 
 #include <algorithm>
 
+namespace {
+
+// Milliseconds: twenty repaints a second keep the bar moving smoothly.
+constexpr qint64 RepaintInterval = 50;
+
+} // namespace
+
 ProgressBarIndicator::ProgressBarIndicator(QProgressBar &bar)
     : m_bar(bar)
 {
@@ -13,6 +20,7 @@ void ProgressBarIndicator::makeVisible()
 {
     m_bar.setVisible(true);
     m_bar.repaint();
+    m_sinceRepaint.start();
 }
 
 void ProgressBarIndicator::setValue(float percent)
@@ -21,5 +29,8 @@ void ProgressBarIndicator::setValue(float percent)
     if (value == m_bar.value())
         return;
     m_bar.setValue(value);
+    if (m_sinceRepaint.isValid() && !m_sinceRepaint.hasExpired(RepaintInterval))
+        return;
     m_bar.repaint();
+    m_sinceRepaint.start();
 }

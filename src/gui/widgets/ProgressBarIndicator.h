@@ -2,11 +2,14 @@
 
 #include "table/ProgressIndicator.h"
 
+#include <QElapsedTimer>
+
 class QProgressBar;
 
 // Drives a QProgressBar for the results table. The table reports every line, so only
-// whole-percent changes reach the widget, which repaints at once: loading keeps the event
-// loop waiting, and nothing else would paint the bar.
+// whole-percent changes reach the widget. Loading keeps the event loop waiting and nothing
+// else would paint the bar, so it is repainted here, but only a few times a second: a
+// repaint on every percent cost the shipped file's start-up more than its reading.
 class ProgressBarIndicator final : public ProgressIndicator
 {
 public:
@@ -17,4 +20,5 @@ public:
 
 private:
     QProgressBar &m_bar;
+    QElapsedTimer m_sinceRepaint;
 };
