@@ -1,13 +1,15 @@
 #include "ValueText.h"
 
 #include <charconv>
+#include <limits>
 #include <string>
 
 namespace rostrel::model {
 
 namespace {
 
-constexpr int kMaxDigits = 9;
+// Any number written with this many digits fits an int.
+constexpr int kMaxDigits = std::numeric_limits<int>::digits10;
 
 bool isDigits(std::string_view text)
 {

@@ -72,26 +72,26 @@ private Q_SLOTS:
 
 void TestDoorToDoor::handWorkedExample_data()
 {
-    QTest::addColumn<QList<int>>("stationsSetToNo"); // in the order of the Activities page
+    QTest::addColumn<QList<Station>>("stationsSetToNo");
     QTest::addColumn<double>("expectedMinutes");
 
     // Every vaccinated family: triage 1.4 + orientation 22.5 + vaccination 12.5 + witness 1.4
     // + exit 5.1; 40% of them form help 6.0, 10% screening 4.5, 10% evaluation 10.2. Referral
     // (3.0) only sees families who leave. 42.9 + 2.4 + 0.45 + 1.02 = 46.77.
-    QTest::newRow("every station") << QList<int>{} << 46.77;
-    // Orientation (page position 1) and form help (page position 3, results position 2).
-    QTest::newRow("no orientation, no form help") << QList<int>{1, 3} << 46.77 - 22.5 - 2.4;
-    // Referral (page position 2) set to No changes nothing for those vaccinated.
-    QTest::newRow("no referral, no witness") << QList<int>{2, 7} << 46.77 - 1.4;
+    QTest::newRow("every station") << QList<Station>{} << 46.77;
+    QTest::newRow("no orientation, no form help")
+        << QList<Station>{Station::Orientation, Station::FormHelp} << 46.77 - 22.5 - 2.4;
+    // Referral set to No changes nothing for those vaccinated.
+    QTest::newRow("no referral, no witness") << QList<Station>{Station::Referral, Station::Witness} << 46.77 - 1.4;
 }
 
 void TestDoorToDoor::handWorkedExample()
 {
-    QFETCH(QList<int>, stationsSetToNo);
+    QFETCH(QList<Station>, stationsSetToNo);
     QFETCH(double, expectedMinutes);
     ScenarioInputs inputs = firstRowInputs();
-    for (int station : stationsSetToNo)
-        inputs.stationRuns[station] = false;
+    for (Station station : stationsSetToNo)
+        inputs.stationRuns[inputIndexOf(station)] = false;
     const ModelParameters parameters = parametersWithFormHelp(40);
     QVERIFY2(parameters.clinic(), qPrintable(parameters.problem()));
 

@@ -240,7 +240,7 @@ void TestStaffingFinder::describesEachStaffing()
     QCOMPARE(found.peopleTreated, 24000.0);
     QCOMPARE(found.staffUsed, 15.0);
     QCOMPARE(found.spare(), 3.0);
-    QCOMPARE(found.busiestStation, std::optional<int>(6));
+    QCOMPARE(found.busiestStation, std::optional<Station>(Station::Vaccinator));
     QCOMPARE(found.busiestUtilisationPercent, 92.3);
 }
 

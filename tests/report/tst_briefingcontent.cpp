@@ -8,9 +8,8 @@
 
 namespace {
 
-enum Type { Physician, Nurse, Other };
-// Stations in the results order.
-enum Station { Triage, Orientation, FormHelp, Referral, Screening, Evaluation, Vaccination, Witness, ExitReview };
+using enum Station;
+using enum StaffType;
 
 ScenarioInputs inputs()
 {
@@ -43,9 +42,9 @@ ScenarioRecord record()
     return record;
 }
 
-StaffResults &at(ScenarioRecord &record, Station station, Type type)
+StaffResults &staffAt(ScenarioRecord &record, Station station, StaffType type)
 {
-    return record.stations[station].staff[type];
+    return at(at(record.stations, station).staff, type);
 }
 
 ModelParameters shippedParameters()
@@ -119,12 +118,12 @@ void TestBriefingContent::namesTheScenarioAndDate()
 void TestBriefingContent::staffUsedAreSummedOverStationsAndSpareIsTheRest()
 {
     ScenarioRecord placed = record();
-    at(placed, Evaluation, Physician).placed = number(3);
-    at(placed, Triage, Nurse).placed = number(2);
-    at(placed, Vaccination, Nurse).placed = number(7);
-    at(placed, Screening, Nurse).placed = number(3);
-    at(placed, Orientation, Other).placed = number(1);
-    at(placed, ExitReview, Other).placed = number(2);
+    staffAt(placed, Evaluator, Physician).placed = number(3);
+    staffAt(placed, Triage, Nurse).placed = number(2);
+    staffAt(placed, Vaccinator, Nurse).placed = number(7);
+    staffAt(placed, Screener, Nurse).placed = number(3);
+    staffAt(placed, Orientation, Other).placed = number(1);
+    staffAt(placed, ExitReview, Other).placed = number(2);
 
     const ResultTable staff = briefingOf(placed).staff;
     QCOMPARE(staff.rows.size(), 3);
@@ -137,14 +136,14 @@ void TestBriefingContent::plusOneNamesTheBestCellOfEachType()
 {
     ScenarioRecord gains = record();
     // Physicians: the best cell is not the first positive one.
-    at(gains, Triage, Physician).impactOfAddingOne = number(40);
-    at(gains, Evaluation, Physician).impactOfAddingOne = number(1250);
-    at(gains, Vaccination, Physician).impactOfAddingOne = number(300);
+    staffAt(gains, Triage, Physician).impactOfAddingOne = number(40);
+    staffAt(gains, Evaluator, Physician).impactOfAddingOne = number(1250);
+    staffAt(gains, Vaccinator, Physician).impactOfAddingOne = number(300);
     // Nurses: a loss elsewhere does not hide the gain.
-    at(gains, Witness, Nurse).impactOfAddingOne = number(-5);
-    at(gains, Vaccination, Nurse).impactOfAddingOne = number(2400);
+    staffAt(gains, Witness, Nurse).impactOfAddingOne = number(-5);
+    staffAt(gains, Vaccinator, Nurse).impactOfAddingOne = number(2400);
     // Other staff: nothing to gain anywhere.
-    at(gains, ExitReview, Other).impactOfAddingOne = number(-3);
+    staffAt(gains, ExitReview, Other).impactOfAddingOne = number(-3);
 
     QCOMPARE(briefingOf(gains).plusOne,
              (QStringList{
@@ -154,10 +153,10 @@ void TestBriefingContent::plusOneNamesTheBestCellOfEachType()
              }));
 
     // Ties: the first tied station is no better a post than the others.
-    at(gains, Vaccination, Nurse).impactOfAddingOne = number(1250);
-    at(gains, Witness, Nurse).impactOfAddingOne = number(1250);
+    staffAt(gains, Vaccinator, Nurse).impactOfAddingOne = number(1250);
+    staffAt(gains, Witness, Nurse).impactOfAddingOne = number(1250);
     for (const Station station : {Triage, Orientation, Witness, ExitReview})
-        at(gains, station, Other).impactOfAddingOne = number(306);
+        staffAt(gains, station, Other).impactOfAddingOne = number(306);
     const QStringList tied = briefingOf(gains).plusOne;
     QCOMPARE(tied.at(1), QStringLiteral("One more nurse: +1,250 people per 24 hours (vaccination or witness)"));
     QCOMPARE(tied.at(2), QStringLiteral("One more other staff member: +306 people per 24 hours (the same at 4 stations: "
@@ -184,8 +183,8 @@ void TestBriefingContent::busyPostsAreTheMarkedCellsInWords()
     QFETCH(QString, expected);
 
     ScenarioRecord busy = record();
-    at(busy, Vaccination, Nurse).utilisationPercent = number(vaccinatorNurses);
-    at(busy, Witness, Other).utilisationPercent = number(witnessOthers);
+    staffAt(busy, Vaccinator, Nurse).utilisationPercent = number(vaccinatorNurses);
+    staffAt(busy, Witness, Other).utilisationPercent = number(witnessOthers);
     const BriefingContent content = briefingOf(busy);
     QCOMPARE(content.busyPosts, expected);
 

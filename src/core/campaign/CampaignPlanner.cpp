@@ -2,6 +2,7 @@
 
 #include "CampaignFile.h"
 #include "SiteStaffing.h"
+#include "vocabulary/StaffTypeNames.h"
 
 #include <QLocale>
 
@@ -35,36 +36,35 @@ StaffCounts staffOf(const std::vector<SitePlan> &sites)
     return counts;
 }
 
-struct StaffType
+struct PooledStaff
 {
-    const char *name;
+    StaffType type;
     int StaffCounts::*counted;
     int StaffPool::*pooled;
-    int ScenarioInputs::*atSite;
 };
 
 constexpr std::array kStaffTypes = {
-    StaffType{"physicians", &StaffCounts::physicians, &StaffPool::physicians, &ScenarioInputs::physicians},
-    StaffType{"nurses", &StaffCounts::nurses, &StaffPool::nurses, &ScenarioInputs::nurses},
-    StaffType{"other staff", &StaffCounts::otherStaff, &StaffPool::otherStaff, &ScenarioInputs::otherStaff},
+    PooledStaff{StaffType::Physician, &StaffCounts::physicians, &StaffPool::physicians},
+    PooledStaff{StaffType::Nurse, &StaffCounts::nurses, &StaffPool::nurses},
+    PooledStaff{StaffType::Other, &StaffCounts::otherStaff, &StaffPool::otherStaff},
 };
 
 bool withinPool(const StaffCounts &counts, const StaffPool &pool)
 {
     return std::all_of(kStaffTypes.begin(), kStaffTypes.end(),
-                       [&](const StaffType &type) { return counts.*type.counted <= pool.*type.pooled; });
+                       [&](const PooledStaff &type) { return counts.*type.counted <= pool.*type.pooled; });
 }
 
 // The staff type the pool runs shortest of: the largest share of the pool that is asked for.
-const StaffType &tightestType(const StaffCounts &counts, const StaffPool &pool)
+const PooledStaff &tightestType(const StaffCounts &counts, const StaffPool &pool)
 {
-    const auto use = [&](const StaffType &type) {
+    const auto use = [&](const PooledStaff &type) {
         const int pooled = pool.*type.pooled;
         const int asked = counts.*type.counted;
         return pooled == 0 ? (asked == 0 ? 0.0 : 1e300) : double(asked) / pooled;
     };
     return *std::max_element(kStaffTypes.begin(), kStaffTypes.end(),
-                             [&](const StaffType &a, const StaffType &b) { return use(a) < use(b); });
+                             [&](const PooledStaff &a, const PooledStaff &b) { return use(a) < use(b); });
 }
 
 void addTotals(CampaignPlan &plan)
@@ -83,7 +83,7 @@ void addTotals(CampaignPlan &plan)
 
 QString poolLimit(const CampaignPlan &plan, const StaffPool &pool)
 {
-    const StaffType &type = tightestType(plan.staffPerShift, pool);
+    const PooledStaff &type = tightestType(plan.staffPerShift, pool);
     int staffed = 0;
     int opened = 0;
     int used = 0;
@@ -91,12 +91,12 @@ QString poolLimit(const CampaignPlan &plan, const StaffPool &pool)
         if (!site.opens())
             continue;
         ++opened;
-        used += site.staffing->inputs.*type.atSite;
+        used += site.staffing->inputs.staffOf(type.type);
         if (used <= pool.*type.pooled)
             ++staffed;
     }
     return QStringLiteral("Limited by %1: the pool of %2 per shift staffs only %3 of %4 sites, which need %5.")
-        .arg(QLatin1String(type.name))
+        .arg(StaffTypeNames::several(type.type))
         .arg(pool.*type.pooled)
         .arg(staffed)
         .arg(opened)
@@ -106,9 +106,9 @@ QString poolLimit(const CampaignPlan &plan, const StaffPool &pool)
 QString metLimit(const CampaignPlan &plan, const CampaignInputs &inputs)
 {
     if (const std::optional<StaffPool> &pool = inputs.staffPool) {
-        const StaffType &type = tightestType(plan.staffPerShift, *pool);
+        const PooledStaff &type = tightestType(plan.staffPerShift, *pool);
         return QStringLiteral("Closest to its limit: %1, of which the sites need %2 of the pool's %3 per shift.")
-            .arg(QLatin1String(type.name))
+            .arg(StaffTypeNames::several(type.type))
             .arg(plan.staffPerShift.*type.counted)
             .arg((*pool).*type.pooled);
     }

@@ -1,5 +1,7 @@
 #include "CampaignSummary.h"
 
+#include "vocabulary/StaffTypeNames.h"
+
 #include <QLocale>
 
 namespace CampaignSummary {
@@ -49,9 +51,9 @@ QStringList siteLines(const CampaignPlan &plan)
 {
     QStringList lines{QStringLiteral("%1%2%3%4%5  %6")
                           .arg(QStringLiteral("Site"), -24)
-                          .arg(QStringLiteral("Physicians"), 11)
-                          .arg(QStringLiteral("Nurses"), 8)
-                          .arg(QStringLiteral("Other staff"), 12)
+                          .arg(StaffTypeNames::heading(StaffType::Physician), 11)
+                          .arg(StaffTypeNames::heading(StaffType::Nurse), 8)
+                          .arg(StaffTypeNames::heading(StaffType::Other), 12)
                           .arg(QStringLiteral("People per 24 hours"), 20)
                           .arg(QStringLiteral("Scenario"))};
     for (const SitePlan &site : plan.sites) {

@@ -53,7 +53,7 @@ void addStations(CsvDocument &csv, const ClinicDayResult &result)
                    QStringLiteral("Longest queue (families)"), QStringLiteral("Longest queue at"),
                    QStringLiteral("Utilization %")});
     for (Station station : kAllStations) {
-        const StationDay &day = result.stations[indexOf(station)];
+        const StationDay &day = at(result.stations, station);
         if (!day.visited)
             continue;
         csv.addRecord({ClinicDayWords::stationName(station), QString::number(day.servers), number(day.wait.mean),
@@ -70,7 +70,7 @@ void addSteps(CsvDocument &csv, const ClinicDayResult &result)
     QStringList header{QStringLiteral("Time"), QStringLiteral("People on site"), QStringLiteral("People in observation")};
     QList<Station> visited;
     for (Station station : kAllStations) {
-        if (result.stations[indexOf(station)].visited) {
+        if (at(result.stations, station).visited) {
             visited << station;
             header << QStringLiteral("Waiting at %1").arg(ClinicDayWords::stationName(station));
         }
@@ -82,7 +82,7 @@ void addSteps(CsvDocument &csv, const ClinicDayResult &result)
                            number(step < result.meanPeopleInObservationByStep.size()
                                       ? result.meanPeopleInObservationByStep[step] : 0.0)};
         for (Station station : visited) {
-            const std::vector<double> &queue = result.stations[indexOf(station)].meanQueueByStep;
+            const std::vector<double> &queue = at(result.stations, station).meanQueueByStep;
             record << number(step < queue.size() ? queue[step] : 0.0);
         }
         csv.addRecord(record);

@@ -40,7 +40,7 @@ DayChart queues(const ClinicDayResult &result)
     DayChart chart{QStringLiteral("Families waiting at each station"), QStringLiteral("Families"),
                    result.firstStepMinute / 60.0, {}};
     for (Station station : kAllStations) {
-        const StationDay &day = result.stations[indexOf(station)];
+        const StationDay &day = at(result.stations, station);
         if (day.visited)
             chart.curves << curveOf(ClinicDayWords::stationName(station), result, day.meanQueueByStep);
     }

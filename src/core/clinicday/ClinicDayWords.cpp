@@ -2,7 +2,7 @@
 
 #include "DayClock.h"
 #include "explain/WholeNumbers.h"
-#include "resulttables/StationNames.h"
+#include "vocabulary/StationNames.h"
 
 #include <cmath>
 
@@ -24,7 +24,7 @@ QString minutes(double minutes)
 
 QString stationName(Station station)
 {
-    return StationNames::activity(indexOf(station));
+    return StationNames::activity(station);
 }
 
 QString timeOfDay(double minute)

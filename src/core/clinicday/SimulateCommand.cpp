@@ -45,7 +45,7 @@ QByteArray figuresText(const ClinicDayReport &report)
                  .arg(QStringLiteral("median"), 8)
                  .arg(QStringLiteral("p90"), 8);
     for (Station station : kAllStations) {
-        if (const StationDay &day = result.stations[indexOf(station)]; day.visited)
+        if (const StationDay &day = at(result.stations, station); day.visited)
             lines << waitLine(ClinicDayWords::stationName(station), day.wait);
     }
     lines << waitLine(QStringLiteral("Door to door"), result.doorToDoorMinutes);

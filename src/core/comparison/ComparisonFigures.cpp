@@ -1,8 +1,9 @@
 #include "ComparisonFigures.h"
 
 #include "numbers/Numbers.h"
-#include "resulttables/StationNames.h"
 #include "scenario/InputNames.h"
+#include "vocabulary/StaffTypeNames.h"
+#include "vocabulary/StationNames.h"
 
 #include <algorithm>
 #include <array>
@@ -25,8 +26,6 @@ namespace {
 using Of = const ComparedScenario &;
 using Figure = std::function<ResultValue(Of)>;
 
-constexpr std::array<const char *, StaffTypeCount> StaffTypes{"Physicians", "Nurses", "Other staff"};
-
 ResultValue number(double value, const QString &suffix = QString())
 {
     return {Numbers::plainText(value) + suffix, value};
@@ -37,16 +36,16 @@ ResultValue yesNo(bool yes)
     return {yes ? QStringLiteral("Yes") : QStringLiteral("No"), std::nullopt};
 }
 
-int available(const ScenarioInputs &inputs, int type)
+int available(const ScenarioInputs &inputs, StaffType type)
 {
-    return std::array<int, StaffTypeCount>{inputs.physicians, inputs.nurses, inputs.otherStaff}[type];
+    return inputs.staffOf(type);
 }
 
-double used(const ScenarioRecord &record, int type)
+double used(const ScenarioRecord &record, StaffType type)
 {
     double placed = 0;
     for (const StationResults &station : record.stations)
-        placed += station.staff[type].placed.number.value_or(0);
+        placed += at(station.staff, type).placed.number.value_or(0);
     return placed;
 }
 
@@ -90,8 +89,8 @@ void addInputs(Rows &rows)
     rows.section(QStringLiteral("Inputs"));
     // Columns from different sets may stand side by side: their figures are not alike.
     rows.add(QStringLiteral("Assumptions"), [](Of s) { return ResultValue{s.assumptions, std::nullopt}; });
-    for (int station = 0; station < ScenarioInputs::StationCount; ++station)
-        rows.add(InputNames::station(station), [station](Of s) { return yesNo(s.inputs.stationRuns[station]); });
+    for (Station station : kInputOrder)
+        rows.add(StationNames::input(station), [station](Of s) { return yesNo(s.inputs.runs(station)); });
     rows.add(QStringLiteral("Orientation room size"), [](Of s) { return number(s.inputs.roomSize); });
     rows.add(QStringLiteral("Shifts per 24 hrs"), [](Of s) { return number(s.inputs.shifts); });
     for (int i = 0; i < ScenarioInputs::PercentageCount; ++i) {
@@ -116,8 +115,8 @@ void addPeopleTreated(Rows &rows)
 void addStaff(Rows &rows)
 {
     rows.section(QStringLiteral("Staff per shift"));
-    for (int type = 0; type < StaffTypeCount; ++type) {
-        const QString name = QString::fromLatin1(StaffTypes[type]);
+    for (StaffType type : kAllStaffTypes) {
+        const QString name = StaffTypeNames::heading(type);
         rows.add(name + QStringLiteral(" available"), [type](Of s) { return number(available(s.inputs, type)); });
         rows.add(name + QStringLiteral(" used"), [type](Of s) { return number(used(s.record, type)); });
         rows.add(name + QStringLiteral(" spare"),
@@ -134,11 +133,11 @@ void addStaff(Rows &rows)
 void addPerStation(Rows &rows, const QString &section, ResultValue StaffResults::*figure)
 {
     rows.section(section);
-    for (int station = 0; station < StationCount; ++station) {
-        for (int type = 0; type < StaffTypeCount; ++type) {
+    for (Station station : kAllStations) {
+        for (StaffType type : kAllStaffTypes) {
             const QString label = StationNames::position(station) + QStringLiteral(": ")
-                                  + QString::fromLatin1(StaffTypes[type]).toLower();
-            rows.addUnlessNowhere(label, [=](Of s) { return s.record.stations[station].staff[type].*figure; });
+                                  + StaffTypeNames::heading(type).toLower();
+            rows.addUnlessNowhere(label, [=](Of s) { return at(at(s.record.stations, station).staff, type).*figure; });
         }
     }
 }
@@ -146,8 +145,8 @@ void addPerStation(Rows &rows, const QString &section, ResultValue StaffResults:
 void addMinutes(Rows &rows)
 {
     rows.section(QStringLiteral("Average time at each station (minutes)"));
-    for (int station = 0; station < StationCount; ++station) {
-        rows.add(StationNames::activity(station), [station](Of s) { return s.record.stations[station].minutes; },
+    for (Station station : kAllStations) {
+        rows.add(StationNames::activity(station), [station](Of s) { return at(s.record.stations, station).minutes; },
                  BetterWhen::Lower);
     }
 }

@@ -30,13 +30,13 @@ StationShares sharesOfVaccinatedFamilies(const ClinicParameters &parameters, con
     if (staying <= 0)
         return shares;
     for (Station station : kAllStations) {
-        const StationDemand &demand = demands[indexOf(station)];
+        const StationDemand &demand = at(demands, station);
         double share = 0;
         if (station == Station::Triage)
             share = demand.isVisited() ? 1.0 : 0.0; // every family starts there, those who stay too
         else if (station != Station::Referral)  // only families treated elsewhere go there
             share = double(demand.visitShare) / staying;
-        shares[indexOf(station)] = share;
+        at(shares, station) = share;
     }
     return shares;
 }
@@ -44,13 +44,14 @@ StationShares sharesOfVaccinatedFamilies(const ClinicParameters &parameters, con
 std::optional<double> averageMinutes(const ScenarioRecord &record, const StationShares &shares)
 {
     double minutes = 0;
-    for (int s = 0; s < StationCount; ++s) {
-        if (shares[s] <= 0)
+    for (Station station : kAllStations) {
+        const double share = at(shares, station);
+        if (share <= 0)
             continue;
-        const std::optional<double> &atStation = record.stations[s].minutes.number;
+        const std::optional<double> &atStation = at(record.stations, station).minutes.number;
         if (!atStation)
             return std::nullopt;
-        minutes += shares[s] * *atStation;
+        minutes += share * *atStation;
     }
     return minutes;
 }

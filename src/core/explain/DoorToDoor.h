@@ -5,7 +5,6 @@
 
 #include <QString>
 
-#include <array>
 #include <optional>
 
 class ModelParameters;
@@ -15,8 +14,8 @@ struct ScenarioInputs;
 // exit review, and how many people the clinic vaccinates an hour.
 namespace DoorToDoor {
 
-// The share (0 to 1) of vaccinated families that pass through each station, in the results order.
-using StationShares = std::array<double, StationCount>;
+// The share (0 to 1) of vaccinated families that pass through each station.
+using StationShares = ByStation<double>;
 StationShares sharesOfVaccinatedFamilies(const rostrel::model::ClinicParameters &parameters,
                                          const ScenarioInputs &inputs);
 

@@ -12,11 +12,10 @@ using namespace rostrel::model;
 KeyFieldValues keyOf(const ScenarioInputs &inputs)
 {
     KeyFieldValues key{};
-    for (int i = 0; i < ScenarioInputs::StationCount; ++i)
-        key[i] = inputs.stationRuns[i] ? 1 : 0;
-    key[kFirstStaffField + indexOf(StaffType::Physician)] = inputs.physicians;
-    key[kFirstStaffField + indexOf(StaffType::Nurse)] = inputs.nurses;
-    key[kFirstStaffField + indexOf(StaffType::Other)] = inputs.otherStaff;
+    for (Station station : kInputOrder)
+        key[inputIndexOf(station)] = inputs.runs(station) ? 1 : 0;
+    for (StaffType type : kAllStaffTypes)
+        key[kFirstStaffField + indexOf(type)] = inputs.staffOf(type);
     key[kRoomSeatsField] = inputs.roomSize;
     key[kShiftsField] = inputs.shifts;
     for (int i = 0; i < ScenarioInputs::PercentageCount; ++i)
@@ -45,12 +44,14 @@ ScenarioResult resultOf(const ScenarioRecord &record)
     ScenarioResult result;
     result.peopleTreatedPer24Hours = int(std::lround(record.peopleTreated.number.value_or(0)));
     result.staffUsedPerShift = int(std::lround(record.staffUsed.number.value_or(0)));
-    for (int s = 0; s < StationCount; ++s) {
-        for (int t = 0; t < StaffTypeCount; ++t) {
-            if (const std::optional<double> placed = record.stations[s].staff[t].placed.number)
-                result.stations[s].placed[t] = int(std::lround(*placed));
+    for (Station station : kAllStations) {
+        const StationResults &recorded = at(record.stations, station);
+        StationResult &modelled = at(result.stations, station);
+        for (StaffType type : kAllStaffTypes) {
+            if (const std::optional<double> placed = at(recorded.staff, type).placed.number)
+                at(modelled.placed, type) = int(std::lround(*placed));
         }
-        result.stations[s].averageMinutes = record.stations[s].minutes.number;
+        modelled.averageMinutes = recorded.minutes.number;
     }
     return result;
 }

@@ -7,12 +7,6 @@
 
 struct ScenarioInputs;
 
-// The record's stations and staff types come in the order of the model's, so that one index
-// serves both.
-static_assert(rostrel::model::kStationCount == StationCount && rostrel::model::indexOf(rostrel::model::Station::ExitReview) == StationCount - 1);
-static_assert(rostrel::model::kStaffTypeCount == StaffTypeCount && rostrel::model::indexOf(rostrel::model::StaffType::Physician) == 0
-              && rostrel::model::indexOf(rostrel::model::StaffType::Other) == StaffTypeCount - 1);
-
 // The planner's scenario and its data row as the clinic model knows them, for the figures that
 // the model works out beyond what the data file holds.
 namespace ModelScenario {

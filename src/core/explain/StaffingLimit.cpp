@@ -1,13 +1,13 @@
 #include "StaffingLimit.h"
 
 #include "records/ScenarioRecord.h"
-#include "resulttables/StationNames.h"
 #include "scenario/ScenarioInputs.h"
+#include "vocabulary/StaffTypeNames.h"
+#include "vocabulary/StationNames.h"
 
 #include <QStringList>
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <optional>
 
@@ -31,19 +31,7 @@ namespace StaffingLimit {
 
 namespace {
 
-using StaffCounts = std::array<int, StaffTypeCount>;
-
-struct StaffName
-{
-    const char *one;
-    const char *several;
-};
-// In the order of the record's staff columns.
-constexpr std::array<StaffName, StaffTypeCount> StaffNames{{
-    {"physician", "physicians"},
-    {"nurse", "nurses"},
-    {"other staff", "other staff"},
-}};
+using StaffCounts = ByStaffType<int>;
 
 int whole(double value)
 {
@@ -55,17 +43,12 @@ int number(const ResultValue &value)
     return whole(value.number.value_or(0));
 }
 
-StaffCounts available(const ScenarioInputs &inputs)
-{
-    return {inputs.physicians, inputs.nurses, inputs.otherStaff};
-}
-
 StaffCounts placed(const ScenarioRecord &record)
 {
     StaffCounts counts{};
     for (const StationResults &station : record.stations) {
-        for (int type = 0; type < StaffTypeCount; ++type)
-            counts[type] += number(station.staff[type].placed);
+        for (StaffType type : kAllStaffTypes)
+            at(counts, type) += number(at(station.staff, type).placed);
     }
     return counts;
 }
@@ -86,8 +69,8 @@ StaffCounts bestGains(const ScenarioRecord &record)
 {
     StaffCounts gains{};
     for (const StationResults &station : record.stations) {
-        for (int type = 0; type < StaffTypeCount; ++type)
-            gains[type] = std::max(gains[type], number(station.staff[type].impactOfAddingOne));
+        for (StaffType type : kAllStaffTypes)
+            at(gains, type) = std::max(at(gains, type), number(at(station.staff, type).impactOfAddingOne));
     }
     return gains;
 }
@@ -99,24 +82,18 @@ QString listed(const QStringList &items)
     return items.mid(0, items.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" and ") + items.last();
 }
 
-QString staffWord(int type, int count)
-{
-    const StaffName &name = StaffNames[type];
-    return QString::fromLatin1(count == 1 ? name.one : name.several);
-}
-
 // The stations at the highest utilisation among those `considered` accepts, in results order.
 QString busiestStations(const ScenarioRecord &record, auto considered)
 {
     int highest = -1;
-    for (int s = 0; s < StationCount; ++s) {
-        if (considered(s))
-            highest = std::max(highest, utilisation(record.stations[s]).value_or(-1));
+    for (Station station : kAllStations) {
+        if (considered(station))
+            highest = std::max(highest, utilisation(at(record.stations, station)).value_or(-1));
     }
     QStringList names;
-    for (int s = 0; s < StationCount; ++s) {
-        if (considered(s) && utilisation(record.stations[s]) == highest)
-            names << StationNames::activity(s).toLower();
+    for (Station station : kAllStations) {
+        if (considered(station) && utilisation(at(record.stations, station)) == highest)
+            names << StationNames::activity(station).toLower();
     }
     if (names.isEmpty())
         return QString();
@@ -128,21 +105,22 @@ QString limit(const ScenarioRecord &record)
 {
     const StaffCounts gains = bestGains(record);
     QStringList limitingTypes;
-    for (int type = 0; type < StaffTypeCount; ++type) {
-        if (gains[type] > 0)
-            limitingTypes << staffWord(type, 2);
+    for (StaffType type : kAllStaffTypes) {
+        if (at(gains, type) > 0)
+            limitingTypes << StaffTypeNames::several(type);
     }
     if (limitingTypes.isEmpty()) {
-        const auto busy = [&](int s) { return utilisation(record.stations[s]).has_value(); };
+        const auto busy = [&](Station station) { return utilisation(at(record.stations, station)).has_value(); };
         const QString busiest = busiestStations(record, busy);
         return QStringLiteral("No single extra staff member would help: %1.").arg(busiest);
     }
-    const auto gainsMost = [&](int s) {
-        const StationResults &station = record.stations[s];
+    const auto gainsMost = [&](Station s) {
+        const StationResults &station = at(record.stations, s);
         if (!utilisation(station))
             return false;
-        for (int type = 0; type < StaffTypeCount; ++type) {
-            if (gains[type] > 0 && number(station.staff[type].impactOfAddingOne) == gains[type])
+        for (StaffType type : kAllStaffTypes) {
+            const int gain = at(gains, type);
+            if (gain > 0 && number(at(station.staff, type).impactOfAddingOne) == gain)
                 return true;
         }
         return false;
@@ -152,13 +130,12 @@ QString limit(const ScenarioRecord &record)
 
 QString spare(const ScenarioRecord &record, const ScenarioInputs &inputs)
 {
-    const StaffCounts have = available(inputs);
     const StaffCounts used = placed(record);
     QStringList spareStaff;
-    for (int type = 0; type < StaffTypeCount; ++type) {
-        const int count = have[type] - used[type];
+    for (StaffType type : kAllStaffTypes) {
+        const int count = inputs.staffOf(type) - at(used, type);
         if (count > 0)
-            spareStaff << QStringLiteral("%1 %2").arg(count).arg(staffWord(type, count));
+            spareStaff << QStringLiteral("%1 %2").arg(count).arg(StaffTypeNames::counted(type, count));
     }
     if (spareStaff.isEmpty())
         return QStringLiteral("Nobody is spare.");

@@ -1,7 +1,8 @@
 #include "StaffingColumns.h"
 
 #include "files/CsvField.h"
-#include "resulttables/StationNames.h"
+#include "vocabulary/StaffTypeNames.h"
+#include "vocabulary/StationNames.h"
 
 #include <QLocale>
 
@@ -26,9 +27,13 @@ QByteArray csvLine(const QStringList &fields)
 
 QStringList headers()
 {
-    return {QStringLiteral("Physicians"),     QStringLiteral("Nurses"),          QStringLiteral("Other staff"),
-            QStringLiteral("Total staff"),    QStringLiteral("People treated"),  QStringLiteral("Staff used"),
-            QStringLiteral("Spare staff"),    QStringLiteral("Busiest station"), QStringLiteral("Utilization %")};
+    QStringList captions;
+    for (StaffType type : kAllStaffTypes)
+        captions << StaffTypeNames::heading(type);
+    return captions
+           << QStringList{QStringLiteral("Total staff"), QStringLiteral("People treated"), QStringLiteral("Staff used"),
+                          QStringLiteral("Spare staff"), QStringLiteral("Busiest station"),
+                          QStringLiteral("Utilization %")};
 }
 
 QStringList cells(const StaffingFinder::Staffing &staffing)

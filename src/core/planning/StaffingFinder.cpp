@@ -16,9 +16,10 @@ namespace StaffingFinder {
 
 namespace {
 
-// Key bytes 9 to 11 hold the three staff counts; every other byte is kept from the planner's.
+// The staff counts follow the stations in the key, one byte a staff type; every other byte is
+// kept from the planner's.
 constexpr int FirstStaffByte = ScenarioKey::StationCount;
-constexpr int StaffByteCount = 3;
+constexpr int StaffByteCount = StaffTypeCount;
 
 // A key with its staff bytes blanked: what every candidate of a clinic shares with the planner's.
 using ClinicBytes = std::array<char, ScenarioKey::Length>;
@@ -84,11 +85,11 @@ Staffing staffingOf(const ScenarioInputs &inputs, const ScenarioRecord &record)
     staffing.inputs = inputs;
     staffing.peopleTreated = record.peopleTreated.number.value_or(0);
     staffing.staffUsed = record.staffUsed.number.value_or(0);
-    for (int s = 0; s < StationCount; ++s) {
-        const std::optional<double> busy = utilisation(record.stations[s]);
-        // Strictly busier, so that a tie names the station that comes first.
+    for (Station station : kAllStations) {
+        const std::optional<double> busy = utilisation(at(record.stations, station));
+        // Strictly busier, so that a tie names the station that comes first in the results.
         if (busy && (!staffing.busiestStation || *busy > staffing.busiestUtilisationPercent)) {
-            staffing.busiestStation = s;
+            staffing.busiestStation = station;
             staffing.busiestUtilisationPercent = *busy;
         }
     }

@@ -38,8 +38,8 @@ struct Staffing
     ScenarioInputs inputs;
     double peopleTreated = 0;
     double staffUsed = 0;
-    // In the results order; none when nobody is placed at any station.
-    std::optional<int> busiestStation;
+    // None when nobody is placed at any station.
+    std::optional<Station> busiestStation;
     double busiestUtilisationPercent = 0;
 
     int total() const { return inputs.staffPerShift(); }

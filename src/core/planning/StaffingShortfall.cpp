@@ -3,6 +3,7 @@
 #include "explain/StaffingLimit.h"
 #include "records/ScenarioRecord.h"
 #include "table/ResultsTable.h"
+#include "vocabulary/StaffTypeNames.h"
 
 #include <QLocale>
 
@@ -17,13 +18,12 @@ bool capped(const StaffingFinder::Caps &caps)
 
 QString staffOf(const StaffingFinder::Staffing &staffing)
 {
-    const auto counted = [](int count, const char *one, const char *many) {
-        return QStringLiteral("%1 %2").arg(count).arg(QLatin1String(count == 1 ? one : many));
+    const auto counted = [&staffing](StaffType type) {
+        const int count = staffing.inputs.staffOf(type);
+        return QStringLiteral("%1 %2").arg(count).arg(StaffTypeNames::counted(type, count));
     };
-    return QStringLiteral("%1, %2 and %3 other staff per shift")
-        .arg(counted(staffing.inputs.physicians, "physician", "physicians"),
-             counted(staffing.inputs.nurses, "nurse", "nurses"))
-        .arg(staffing.inputs.otherStaff);
+    return QStringLiteral("%1, %2 and %3 per shift")
+        .arg(counted(StaffType::Physician), counted(StaffType::Nurse), counted(StaffType::Other));
 }
 
 } // namespace

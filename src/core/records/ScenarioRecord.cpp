@@ -20,14 +20,14 @@ ScenarioRecord ScenarioRecord::fromFields(const QByteArrayList &fields)
     ScenarioRecord record;
     record.peopleTreated = value(PeopleTreatedField);
     record.staffUsed = value(StaffUsedField);
-    for (int station = 0; station < StationCount; ++station) {
-        StationResults &results = record.stations[station];
-        for (int type = 0; type < StaffTypeCount; ++type) {
-            const int offset = type * StationCount + station;
-            results.staff[type] = {value(PlacedFields + offset), value(UtilisationFields + offset),
-                                   value(RemovingOneFields + offset), value(AddingOneFields + offset)};
+    for (Station station : kAllStations) {
+        StationResults &results = at(record.stations, station);
+        for (StaffType type : kAllStaffTypes) {
+            const int offset = rostrel::model::indexOf(type) * StationCount + resultsIndexOf(station);
+            at(results.staff, type) = {value(PlacedFields + offset), value(UtilisationFields + offset),
+                                       value(RemovingOneFields + offset), value(AddingOneFields + offset)};
         }
-        results.minutes = value(MinutesFields + station);
+        results.minutes = value(MinutesFields + resultsIndexOf(station));
     }
     return record;
 }

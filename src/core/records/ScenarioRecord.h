@@ -1,17 +1,9 @@
 #pragma once
 
 #include "ResultValue.h"
+#include "vocabulary/ClinicVocabulary.h"
 
 #include <QByteArrayList>
-
-#include <array>
-
-// The stations run in the results order: triage, orientation, medical form help, referral,
-// medical screening, physician evaluation, vaccination, witness, exit review.
-inline constexpr int StationCount = 9;
-
-// Physicians, nurses and other staff, in the order of the result tables' columns.
-inline constexpr int StaffTypeCount = 3;
 
 // What one kind of staff does at one station in the scenario.
 struct StaffResults
@@ -27,22 +19,21 @@ struct StaffResults
 
 struct StationResults
 {
-    // Physicians, nurses, other staff.
-    std::array<StaffResults, StaffTypeCount> staff;
+    ByStaffType<StaffResults> staff;
     // Average time a family spends at the station.
     ResultValue minutes;
 
     bool operator==(const StationResults &) const = default;
 };
 
-// The results that the data file holds for one scenario, stations in the results order.
+// The results that the data file holds for one scenario.
 struct ScenarioRecord
 {
     // In a 24-hour period.
     ResultValue peopleTreated;
     // Per shift.
     ResultValue staffUsed;
-    std::array<StationResults, StationCount> stations;
+    ByStation<StationResults> stations;
 
     // From the fields of a data row; a field the list lacks counts as empty.
     static ScenarioRecord fromFields(const QByteArrayList &fields);

@@ -9,9 +9,10 @@
 #include "program/RuntimeFiles.h"
 #include "records/ScenarioRecord.h"
 #include "resulttables/ResultTables.h"
-#include "resulttables/StationNames.h"
 #include "scenario/ScenarioInputs.h"
 #include "StationTimes.h"
+#include "vocabulary/StaffTypeNames.h"
+#include "vocabulary/StationNames.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -22,18 +23,6 @@
 namespace {
 
 constexpr Qt::Alignment Centred = Qt::AlignHCenter | Qt::AlignVCenter;
-
-// In the order of the record's staff columns.
-struct StaffType
-{
-    const char *plural;
-    const char *one;
-};
-constexpr std::array<StaffType, StaffTypeCount> StaffTypes{{
-    {"Physicians", "physician"},
-    {"Nurses", "nurse"},
-    {"Other staff", "other staff member"},
-}};
 
 QString scenarioNameOf(const QString &path)
 {
@@ -51,16 +40,16 @@ ResultRow staffHeader()
 // Without a record only what the planner chose is known; used and spare stay blank.
 ResultTable staffTable(const ScenarioInputs &inputs, const std::optional<ScenarioRecord> &record)
 {
-    const std::array<int, StaffTypeCount> available{inputs.physicians, inputs.nurses, inputs.otherStaff};
     ResultTable table{QStringLiteral("Staff per shift"), staffHeader(), {}};
-    for (int type = 0; type < StaffTypeCount; ++type) {
-        ResultRow row{{QString::fromLatin1(StaffTypes[type].plural)}, {QString::number(available[type]), Centred}};
+    for (StaffType type : kAllStaffTypes) {
+        const int available = inputs.staffOf(type);
+        ResultRow row{{StaffTypeNames::heading(type)}, {QString::number(available), Centred}};
         if (record) {
             double used = 0;
             for (const StationResults &station : record->stations)
-                used += station.staff[type].placed.number.value_or(0);
+                used += at(station.staff, type).placed.number.value_or(0);
             row.append({Numbers::plainText(used), Centred});
-            row.append({Numbers::plainText(available[type] - used), Centred});
+            row.append({Numbers::plainText(available - used), Centred});
         }
         table.rows.append(row);
     }
@@ -71,7 +60,7 @@ ResultTable staffTable(const ScenarioInputs &inputs, const std::optional<Scenari
 // Where one more person of a type helps most. A tie means the model re-plans the clinic
 // around the extra person: naming the first tied station would send the planner to a post
 // where the help says a second person adds nothing.
-QString wherePlusOneHelps(const QList<int> &bestStations)
+QString wherePlusOneHelps(const QList<Station> &bestStations)
 {
     if (bestStations.size() == 1)
         return StationNames::activity(bestStations.first()).toLower();
@@ -84,11 +73,11 @@ QString wherePlusOneHelps(const QList<int> &bestStations)
 QStringList plusOneLines(const ScenarioRecord &record)
 {
     QStringList lines;
-    for (int type = 0; type < StaffTypeCount; ++type) {
+    for (StaffType type : kAllStaffTypes) {
         std::optional<double> best;
-        QList<int> bestStations;
-        for (int station = 0; station < StationCount; ++station) {
-            const std::optional<double> &gain = record.stations[station].staff[type].impactOfAddingOne.number;
+        QList<Station> bestStations;
+        for (Station station : kAllStations) {
+            const std::optional<double> &gain = at(at(record.stations, station).staff, type).impactOfAddingOne.number;
             if (!gain)
                 continue;
             if (!best || *gain > *best) {
@@ -98,7 +87,7 @@ QStringList plusOneLines(const ScenarioRecord &record)
                 bestStations << station;
             }
         }
-        const QString who = QStringLiteral("One more %1: ").arg(QString::fromLatin1(StaffTypes[type].one));
+        const QString who = QStringLiteral("One more %1: ").arg(StaffTypeNames::one(type));
         if (best && *best > 0)
             lines << who
                          + QStringLiteral("+%1 people per 24 hours (%2)")

@@ -23,8 +23,8 @@ ReportContent ReportContent::of(const QString &scenarioPath, const ScenarioInput
     content.nurses = QString::number(inputs.nurses);
     content.otherStaff = QString::number(inputs.otherStaff);
     content.roomSize = QString::number(inputs.roomSize);
-    for (int station = 0; station < ScenarioInputs::StationCount; ++station)
-        content.stationRuns[station] = inputs.stationRuns[station] ? QStringLiteral("Yes") : QStringLiteral("No");
+    for (Station station : kAllStations)
+        at(content.stationRuns, station) = inputs.runs(station) ? QStringLiteral("Yes") : QStringLiteral("No");
     for (int i = 0; i < ScenarioInputs::PercentageCount; ++i)
         content.percentages[i] = QString::number(inputs.familyPercentages[i]) + QLatin1Char('%');
     content.totalStaffPerShift = QString::number(inputs.staffPerShift());

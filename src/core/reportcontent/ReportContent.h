@@ -27,8 +27,8 @@ struct ReportContent
     QString nurses;
     QString otherStaff;
     QString roomSize;
-    // "Yes" or "No" for every station, in the order of the Activities page.
-    std::array<QString, ScenarioInputs::StationCount> stationRuns;
+    // "Yes" or "No" for every station; the pages list them in the input order (kInputOrder).
+    ByStation<QString> stationRuns;
     // "10%" and the like, in the order of the Families page.
     std::array<QString, ScenarioInputs::PercentageCount> percentages;
     QString totalStaffPerShift;

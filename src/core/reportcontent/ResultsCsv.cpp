@@ -3,6 +3,7 @@
 #include "CsvDocument.h"
 #include "files/FileOutput.h"
 #include "ReportContent.h"
+#include "vocabulary/StationNames.h"
 
 #include <array>
 #include <utility>
@@ -14,11 +15,7 @@ namespace {
 
 using Pair = std::pair<QString, QString>;
 
-// Named as on the printed report, in the order of the Activities and Families pages.
-constexpr std::array<const char *, ScenarioInputs::StationCount> StationLabels{
-    "Triage",         "Orientation", "Referral personnel", "Medical form helper",  "Medical screener",
-    "Physician evaluator", "Vaccinator", "Witnesses",    "Exit review personnel",
-};
+// Named as on the printed report, in the order of the Families page.
 constexpr std::array<const char *, ScenarioInputs::PercentageCount> PercentageLabels{
     "Percentage of families turned away at triage",
     "Percentage of families that need to be treated elsewhere",
@@ -40,8 +37,8 @@ std::vector<Pair> scenarioPairs(const ReportContent &content)
     };
     for (int i = 0; i < ScenarioInputs::PercentageCount; ++i)
         pairs.emplace_back(QString::fromLatin1(PercentageLabels[i]), content.percentages[i]);
-    for (int station = 0; station < ScenarioInputs::StationCount; ++station)
-        pairs.emplace_back(QString::fromLatin1(StationLabels[station]), content.stationRuns[station]);
+    for (Station station : kInputOrder)
+        pairs.emplace_back(StationNames::report(station), at(content.stationRuns, station));
     pairs.emplace_back(QStringLiteral("Maximum number of people that can be treated in a 24-hour period"),
                        content.maxPeople);
     pairs.emplace_back(QStringLiteral("Actual number of staff used per shift"), content.staffUsed);

@@ -1,7 +1,7 @@
 #include "StationTimes.h"
 
 #include "numbers/Numbers.h"
-#include "resulttables/StationNames.h"
+#include "vocabulary/StationNames.h"
 
 #include <QStringList>
 
@@ -46,7 +46,7 @@ QString changedFromShipped(const rostrel::model::ClinicParameters &set, const ro
         if (station == Station::Vaccinator || sameTime(set.station(station), shipped.station(station)))
             continue;
         changes << QStringLiteral("%1 %2 (shipped: %3)")
-                       .arg(StationNames::activity(rostrel::model::indexOf(station)), of(station, set.station(station)),
+                       .arg(StationNames::activity(station), of(station, set.station(station)),
                             of(station, shipped.station(station)));
     }
     if (changes.isEmpty())

@@ -2,7 +2,8 @@
 
 #include "numbers/Numbers.h"
 #include "records/ScenarioRecord.h"
-#include "StationNames.h"
+#include "vocabulary/StaffTypeNames.h"
+#include "vocabulary/StationNames.h"
 
 namespace ResultTables {
 
@@ -76,12 +77,12 @@ enum class Highlight { None, HighUtilisation };
 
 // One row per station, one column per staff type.
 ResultTable staffTable(Table table, const ScenarioRecord &record, ResultValue StaffResults::*figure,
-                       QString (*stationName)(int), Highlight highlight = Highlight::None)
+                       QString (*stationName)(Station), Highlight highlight = Highlight::None)
 {
     ResultTable result{title(table), headerRow(table), {}};
-    for (int station = 0; station < StationCount; ++station) {
+    for (Station station : kAllStations) {
         ResultRow row{nameCell(stationName(station))};
-        for (const StaffResults &staff : record.stations[station].staff) {
+        for (const StaffResults &staff : at(record.stations, station).staff) {
             const ResultValue &value = staff.*figure;
             row.append(numberCell(value.text, highlight == Highlight::HighUtilisation && isHighUtilisation(value)));
         }
@@ -95,8 +96,8 @@ ResultTable placementTable(const ScenarioRecord &record)
     ResultTable result = staffTable(Placement, record, &StaffResults::placed, StationNames::position);
     QList<double> sums(StaffTypeCount, 0.0);
     for (const StationResults &station : record.stations) {
-        for (int type = 0; type < StaffTypeCount; ++type)
-            sums[type] += station.staff[type].placed.number.value_or(0.0);
+        for (StaffType type : kAllStaffTypes)
+            sums[rostrel::model::indexOf(type)] += at(station.staff, type).placed.number.value_or(0.0);
     }
     result.rows.append(totalRow(sums));
     return result;
@@ -105,8 +106,9 @@ ResultTable placementTable(const ScenarioRecord &record)
 ResultTable minutesTable(const ScenarioRecord &record)
 {
     ResultTable result{title(Minutes), headerRow(Minutes), {}};
-    for (int station = 0; station < StationCount; ++station)
-        result.rows.append({nameCell(StationNames::activity(station)), numberCell(record.stations[station].minutes.text)});
+    for (Station station : kAllStations)
+        result.rows.append(
+            {nameCell(StationNames::activity(station)), numberCell(at(record.stations, station).minutes.text)});
     return result;
 }
 
@@ -135,8 +137,10 @@ QStringList headers(int table)
         return {QStringLiteral("Station description"), QStringLiteral("Average time")};
     if (table == OtherPersonnel)
         return {QStringLiteral("Position"), QStringLiteral("Number per shift")};
-    return {QStringLiteral("Station description"), QStringLiteral("Physicians"), QStringLiteral("Nurses"),
-            QStringLiteral("Other staff")};
+    QStringList staffHeaders{QStringLiteral("Station description")};
+    for (StaffType type : kAllStaffTypes)
+        staffHeaders << StaffTypeNames::heading(type);
+    return staffHeaders;
 }
 
 QString unitNote(int table)

@@ -10,9 +10,6 @@ namespace StaffSeriesLookup {
 
 namespace {
 
-constexpr std::array<int ScenarioInputs::*, StaffTypeCount> StaffCounts{
-    &ScenarioInputs::physicians, &ScenarioInputs::nurses, &ScenarioInputs::otherStaff};
-
 // The counts the data file offers for the staff type, fewest first. Its catalogue numbers the
 // input fields from 1; the staff counts follow the stations.
 QList<int> offeredCounts(const ResultsTable &table, int staffType)
@@ -38,7 +35,7 @@ StaffSeries of(const ResultsTable &table, const ScenarioInputs &held, int staffT
 {
     StaffSeries series;
     series.staffType = staffType;
-    int ScenarioInputs::*const varied = StaffCounts.at(staffType);
+    int ScenarioInputs::*const varied = ScenarioInputs::staffField(kAllStaffTypes.at(staffType));
     for (const int count : offeredCounts(table, staffType)) {
         ScenarioInputs inputs = held;
         inputs.*varied = count;

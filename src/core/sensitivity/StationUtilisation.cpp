@@ -5,10 +5,10 @@
 StationUtilisation stationUtilisationOf(const ScenarioRecord &record)
 {
     StationUtilisation bars;
-    for (int station = 0; station < StationCount; ++station) {
-        for (int type = 0; type < StaffTypeCount; ++type) {
-            const ResultValue &utilisation = record.stations[station].staff[type].utilisationPercent;
-            bars[station][type] = {utilisation.number, ResultTables::isHighUtilisation(utilisation)};
+    for (Station station : kAllStations) {
+        for (StaffType type : kAllStaffTypes) {
+            const ResultValue &utilisation = at(at(record.stations, station).staff, type).utilisationPercent;
+            at(at(bars, station), type) = {utilisation.number, ResultTables::isHighUtilisation(utilisation)};
         }
     }
     return bars;

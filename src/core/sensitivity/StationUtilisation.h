@@ -2,7 +2,6 @@
 
 #include "records/ScenarioRecord.h"
 
-#include <array>
 #include <optional>
 
 // How busy one staff type is at one station, and whether it is busy enough for the
@@ -16,7 +15,6 @@ struct UtilisationBar
     bool operator==(const UtilisationBar &) const = default;
 };
 
-// Stations in the results order; in each, physicians, nurses and other staff.
-using StationUtilisation = std::array<std::array<UtilisationBar, StaffTypeCount>, StationCount>;
+using StationUtilisation = ByStation<ByStaffType<UtilisationBar>>;
 
 StationUtilisation stationUtilisationOf(const ScenarioRecord &record);

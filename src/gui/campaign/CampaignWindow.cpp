@@ -10,10 +10,11 @@
 #include "campaign/CampaignSummary.h"
 #include "files/FileOutput.h"
 #include "numbers/Numbers.h"
-#include "resulttables/StationNames.h"
 #include "session/PlanningSession.h"
 #include "table/DataFileError.h"
 #include "table/ResultsTable.h"
+#include "vocabulary/StaffTypeNames.h"
+#include "vocabulary/StationNames.h"
 #include "widgets/DialogButton.h"
 #include "widgets/WindowPlacement.h"
 
@@ -67,9 +68,10 @@ CampaignWindow::CampaignWindow(const PlanningSession &session, Dialogs &dialogs,
 
     m_planTable->setObjectName(QStringLiteral("grdCampaignPlan"));
     m_planTable->setAccessibleName(QStringLiteral("Plan by site"));
-    m_planTable->setHorizontalHeaderLabels({QStringLiteral("Site"), QStringLiteral("Physicians"),
-                                            QStringLiteral("Nurses"), QStringLiteral("Other staff"),
-                                            QStringLiteral("People per 24 hours"), QStringLiteral("Busiest station")});
+    m_planTable->setHorizontalHeaderLabels(
+        {QStringLiteral("Site"), StaffTypeNames::heading(StaffType::Physician), StaffTypeNames::heading(StaffType::Nurse),
+         StaffTypeNames::heading(StaffType::Other), QStringLiteral("People per 24 hours"),
+         QStringLiteral("Busiest station")});
     m_planTable->horizontalHeader()->setStretchLastSection(true);
     m_planTable->verticalHeader()->hide();
     m_planTable->setTabKeyNavigation(false);

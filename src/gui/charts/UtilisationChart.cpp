@@ -2,7 +2,7 @@
 
 #include "ChartBasics.h"
 #include "resulttables/ResultTables.h"
-#include "resulttables/StationNames.h"
+#include "vocabulary/StationNames.h"
 #include "widgets/Colours.h"
 
 #include <QBarCategoryAxis>
@@ -124,7 +124,7 @@ void fill(QChart &chart, const std::optional<StationUtilisation> &utilisation)
     // A station's name on one line is wider than its place on the axis: it is broken into two
     // lines, and a long word may reach into its neighbours' room rather than lose its end. The
     // axis makes room for two lines of labels only, so a third would run into its title.
-    for (int station = 0; station < StationCount; ++station) {
+    for (Station station : kAllStations) {
         QString name = StationNames::activity(station);
         const qsizetype breakAt = name.contains(QLatin1Char('/')) ? name.indexOf(QLatin1Char('/')) + 1
                                                                    : name.indexOf(QLatin1Char(' '));

@@ -66,7 +66,7 @@ void stationTable(PrintSurface &printer, const ClinicDayResult &result)
                   QStringLiteral("p90"), QStringLiteral("Longest queue"), QStringLiteral("at"), QStringLiteral("Busy")});
     setFont(printer, 9, false);
     for (Station station : kAllStations) {
-        const StationDay &day = result.stations[indexOf(station)];
+        const StationDay &day = at(result.stations, station);
         if (!day.visited)
             continue;
         row(printer, {ClinicDayWords::stationName(station), QString::number(day.servers),

@@ -96,7 +96,7 @@ void ClinicDayResultsView::show(const ClinicDayReport &report)
 
     m_stations->setRowCount(0);
     for (Station station : kAllStations) {
-        const StationDay &day = result.stations[indexOf(station)];
+        const StationDay &day = at(result.stations, station);
         if (!day.visited)
             continue;
         addRow(*m_stations, {ClinicDayWords::stationName(station), QString::number(day.servers),

@@ -2,6 +2,7 @@
 
 #include "scenario/InputNames.h"
 #include "scenario/ScenarioInputs.h"
+#include "vocabulary/StationNames.h"
 
 #include <QStringList>
 
@@ -10,9 +11,9 @@ namespace KeptInputs {
 QString describe(const ScenarioInputs &inputs)
 {
     QStringList running;
-    for (int s = 0; s < ScenarioInputs::StationCount; ++s) {
-        if (inputs.stationRuns[s])
-            running << InputNames::station(s);
+    for (Station station : kInputOrder) {
+        if (inputs.runs(station))
+            running << StationNames::input(station);
     }
     QStringList lines{
         QStringLiteral("Stations: %1").arg(running.isEmpty() ? QStringLiteral("none") : running.join(QStringLiteral(", "))),

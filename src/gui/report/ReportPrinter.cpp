@@ -6,6 +6,7 @@
 #include "program/Version.h"
 #include "reportcontent/ReportContent.h"
 #include "resulttables/ResultTables.h"
+#include "vocabulary/StationNames.h"
 
 #include <QRectF>
 
@@ -140,16 +141,18 @@ void ReportPrinter::printScenarioPage(PrintSurface &printer, double margin, cons
 void ReportPrinter::printStationLayout(PrintSurface &printer, double margin, const ReportContent &content)
 {
     const double g = Numbers::roundHalfEven(printer.currentY);
-    // In the order of the Activities page: triage, orientation, referral, medical form help,
-    // medical screening, physician evaluation, vaccination, witness, exit review.
-    const auto &runs = content.stationRuns;
+    const auto runs = [&content](Station station) { return at(content.stationRuns, station); };
+    const auto labelOf = [](Station station) { return StationNames::report(station) + QLatin1Char(':'); };
     // The icon keeps the size it has in the window's units, taken as device pixels.
     printer.paintPicture(IconPicture, margin + 3600, g, 480, 480);
-    printAt(printer, margin + 1100, g, QStringLiteral("Triage: ") + runs[0]);
+    printAt(printer, margin + 1100, g, labelOf(Station::Triage) + QLatin1Char(' ') + runs(Station::Triage));
     const QRectF plan(margin + 1200, printer.currentY, 1800, 2000);
     printer.paintPicture(DiagramPicture, plan.x(), plan.y(), plan.width(), plan.height());
+    // The form helper's name is broken over two lines beside the plan, its last word with the answer.
+    const QString formHelper = StationNames::report(Station::FormHelp);
+    const qsizetype lastSpace = formHelper.lastIndexOf(QLatin1Char(' '));
 
-    struct Station
+    struct Label
     {
         double x, y;
         QString label;
@@ -158,19 +161,20 @@ void ReportPrinter::printStationLayout(PrintSurface &printer, double margin, con
     };
     // The designed positions were measured in a narrower face: a label that would run into
     // the floor plan moves away from it, its value with it.
-    const auto printStation = [&](const Station &station, double shiftX, double top) {
+    const auto printStation = [&](const Label &station, double shiftX, double top) {
         printAt(printer, margin + station.x + shiftX, top, station.label);
         printAtX(printer, margin + station.valueX + shiftX, station.value);
     };
     constexpr double LabelGap = 30;
 
-    const Station leftSide[] = {
-        {600, 400, QStringLiteral("Orientation:"), 700, runs[1]},
-        {500, 1100, QStringLiteral("Referral personnel:"), 700, runs[2]},
-        {600, 1400, QStringLiteral("Medical form:"), 600, QStringLiteral("helper: ") + runs[3]},
-        {600, 1850, QStringLiteral("Medical screener:"), 700, runs[4]},
+    const Label leftSide[] = {
+        {600, 400, labelOf(Station::Orientation), 700, runs(Station::Orientation)},
+        {500, 1100, labelOf(Station::Referral), 700, runs(Station::Referral)},
+        {600, 1400, formHelper.left(lastSpace) + QLatin1Char(':'), 600,
+         formHelper.mid(lastSpace + 1) + QStringLiteral(": ") + runs(Station::FormHelp)},
+        {600, 1850, labelOf(Station::Screener), 700, runs(Station::Screener)},
     };
-    for (const Station &station : leftSide) {
+    for (const Label &station : leftSide) {
         const double overlap = margin + station.x + printer.textWidth(station.label) - (plan.left() - LabelGap);
         printStation(station, -std::max(0.0, overlap), g + station.y);
     }
@@ -179,16 +183,16 @@ void ReportPrinter::printStationLayout(PrintSurface &printer, double margin, con
     printAt(printer, margin + 3000, g + 300, QStringLiteral("Orientation:"));
     printAtX(printer, margin + 3010, QStringLiteral("room size"));
     printAtX(printer, margin + 3100, content.roomSize);
-    const Station rightSide[] = {
-        {3000, 700, QStringLiteral("Physician evaluator:"), 3100, runs[5]},
-        {3000, 1400, QStringLiteral("Vaccinator:"), 3100, runs[6]},
-        {3000, 1700, QStringLiteral("Witnesses:"), 3100, runs[7]},
+    const Label rightSide[] = {
+        {3000, 700, labelOf(Station::Evaluator), 3100, runs(Station::Evaluator)},
+        {3000, 1400, labelOf(Station::Vaccinator), 3100, runs(Station::Vaccinator)},
+        {3000, 1700, labelOf(Station::Witness), 3100, runs(Station::Witness)},
     };
-    for (const Station &station : rightSide)
+    for (const Label &station : rightSide)
         printStation(station, 0, g + station.y);
 
     // Exit review stands under the plan, which a taller face pushes further down.
-    const Station exitReview{2400, 2100, QStringLiteral("Exit review personnel:"), 2600, runs[8]};
+    const Label exitReview{2400, 2100, labelOf(Station::ExitReview), 2600, runs(Station::ExitReview)};
     printStation(exitReview, 0, std::max(g + exitReview.y, plan.bottom()));
 }
 
