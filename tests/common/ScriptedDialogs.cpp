@@ -31,6 +31,14 @@ bool ScriptedDialogs::showPrintDialog(QPrinter &printer, const QString &title)
     return confirmed;
 }
 
+std::optional<ScenarioNotes> ScriptedDialogs::editScenarioNotes(const ScenarioNotes &notes)
+{
+    notesShown.append(notes);
+    if (nextNotes.isEmpty())
+        return std::nullopt;
+    return nextNotes.dequeue();
+}
+
 void ScriptedDialogs::beep()
 {
     ++beeps;

@@ -19,12 +19,14 @@ public:
     QList<FileRequest> saveRequests;
     QList<QString> printDialogTitles;
     QList<QString> startedPrograms;
+    QList<ScenarioNotes> notesShown;
     int beeps = 0;
 
     QQueue<Answer> nextAnswers;      // default: Ok, or No for a question
     QQueue<QString> nextOpenNames;   // default: cancelled
     QQueue<QString> nextSaveNames;   // default: cancelled
     QQueue<bool> nextPrintConfirms;  // default: cancelled
+    QQueue<ScenarioNotes> nextNotes; // default: cancelled
     bool programsStart = true;
     // Runs while a message is on screen, e.g. to see what the window shows beside it.
     std::function<void(const Message &)> whileShown;
@@ -35,6 +37,7 @@ public:
     QString getOpenFileName(const FileChoice &choice) override;
     QString getSaveFileName(const FileChoice &choice) override;
     bool showPrintDialog(QPrinter &printer, const QString &title) override;
+    std::optional<ScenarioNotes> editScenarioNotes(const ScenarioNotes &notes) override;
     void beep() override;
     bool startProgram(const QString &path) override;
 };

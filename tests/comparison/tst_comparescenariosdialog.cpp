@@ -4,6 +4,7 @@
 #include "DataFileWriter.h"
 #include "MainWindowFixture.h"
 #include "PdfText.h"
+#include "scenario/ScenarioNotesFile.h"
 #include "widgets/TabStrip.h"
 
 #include <QAction>
@@ -42,6 +43,7 @@ private Q_SLOTS:
     void cleanup() { m_fixture.reset(); }
 
     void pinAndAddAFileShowsThemSideBySide();
+    void titlesNameTheColumns();
     void refusedFileTellsAsOpenAndAddsNothing_data();
     void refusedFileTellsAsOpenAndAddsNothing();
     void fifthScenarioIsRefused();
@@ -164,6 +166,28 @@ void TestCompareScenariosDialog::pinAndAddAFileShowsThemSideBySide()
     m_fixture->find<QAction>(QStringLiteral("mnuToolsCompareScenarios"))->trigger();
     QVERIFY(m_dialog->isVisible());
     QCOMPARE(titles(), (QStringList{"second.RSC", "again.RSC"}));
+}
+
+void TestCompareScenariosDialog::titlesNameTheColumns()
+{
+    // A title names the column whether the scenario was saved or not, and stays with it.
+    m_fixture->dialogs().nextNotes.enqueue({QStringLiteral("Gym, morning"), QString()});
+    m_fixture->find<QAction>(QStringLiteral("mnuFileTitleNotes"))->trigger();
+    pin();
+    m_fixture->dialogs().nextNotes.enqueue({QStringLiteral("Gym, evening"), QString()});
+    m_fixture->find<QAction>(QStringLiteral("mnuFileTitleNotes"))->trigger();
+    QCOMPARE(titles(), QStringList{QStringLiteral("Gym, morning")});
+
+    const QString titled = file(QStringLiteral("titled.RSC"), SecondKey);
+    QCOMPARE(ScenarioNotesFile::write(titled, {QStringLiteral("Library"), QString()}), QString());
+    addFile(titled);
+    // A damaged companion costs the column its title only.
+    const QString damaged = file(QStringLiteral("damaged.RSC"), SecondKey);
+    file(QStringLiteral("damaged.RSC.notes"), "[");
+    addFile(damaged);
+    pin();
+    QVERIFY(m_fixture->dialogs().messages.isEmpty());
+    QCOMPARE(titles(), (QStringList{"Gym, morning", "Library", "damaged.RSC", "Gym, evening"}));
 }
 
 void TestCompareScenariosDialog::refusedFileTellsAsOpenAndAddsNothing_data()

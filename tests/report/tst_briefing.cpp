@@ -7,6 +7,7 @@
 #include "report/BriefingPrinter.h"
 #include "reportcontent/BriefingContent.h"
 #include "scenario/Scenario.h"
+#include "scenario/ScenarioNotesFile.h"
 #include "startup/BatchReport.h"
 #include "widgets/TabStrip.h"
 
@@ -72,6 +73,7 @@ private Q_SLOTS:
     void exportWritesOnePageThatReadsBack();
     void busyCellsPrintRedAndOthersBlack();
     void windowAndBatchWriteTheSameBriefing();
+    void titleHeadsTheBriefingAndTheReport();
     void failedExportKeepsTheOldFile();
     void exportFollowsTheReportOnAndOff();
 
@@ -142,7 +144,7 @@ void TestBriefing::busyCellsPrintRedAndOthersBlack()
     // Just under the mark once rounded: stays black.
     record.stations[6].staff[2].utilisationPercent = {QStringLiteral("79.4"), 79.4};
     const BriefingContent content = BriefingContent::of(
-        QString(), m_fixture->window().scenario().inputs(), record,
+        QString(), {}, m_fixture->window().scenario().inputs(), record,
         ModelParameters::fromFile(QStringLiteral("/nonexistent/clinic-parameters.ini")), Briefing::shippedParameters(),
         QDate(2026, 3, 7));
     RecordingSurface surface;
@@ -177,6 +179,51 @@ void TestBriefing::windowAndBatchWriteTheSameBriefing()
     QVERIFY2(text.contains(QStringLiteral("plan.RSC")), qPrintable(text));
     QVERIFY2(containsRow(text, {"Physicians", "4"}), qPrintable(text));
     QCOMPARE(PdfText::of(fromWindow), text);
+}
+
+void TestBriefing::titleHeadsTheBriefingAndTheReport()
+{
+    const QString plan = DataFileWriter::write(m_fixture->folder(), QStringLiteral("plan.RSC"),
+                                               QByteArray("YYYYYYYYY$*%R\"%\"4*\r\n"));
+    QCOMPARE(ScenarioNotesFile::write(plan, {QStringLiteral("North Hall Saturday"), QStringLiteral("Side door closed.")}),
+             QString());
+    m_fixture->dialogs().nextOpenNames.enqueue(plan);
+    m_fixture->find<QAction>(QStringLiteral("tbToolBar_Open"))->trigger();
+    showResults();
+    const QString briefing = PdfText::of(exportBriefing(QStringLiteral("window.pdf")));
+    QVERIFY2(briefing.contains(QStringLiteral("North Hall Saturday")), qPrintable(briefing));
+    QVERIFY2(briefing.contains(QStringLiteral("Side door closed.")), qPrintable(briefing));
+    QVERIFY2(!briefing.contains(QStringLiteral("plan.RSC")), qPrintable(briefing));
+
+    const QString windowReport = m_fixture->folder().filePath(QStringLiteral("report.pdf"));
+    m_fixture->dialogs().nextSaveNames.enqueue(windowReport);
+    m_fixture->find<QAction>(QStringLiteral("mnuFileExportPdf"))->trigger();
+    QVERIFY(m_fixture->dialogs().messages.isEmpty());
+
+    // Without a window the companion beside the file gives the same titles.
+    const QString batchBriefing = m_fixture->folder().filePath(QStringLiteral("batch.pdf"));
+    const QString batchReport = m_fixture->folder().filePath(QStringLiteral("batch report.pdf"));
+    QCOMPARE(writeBatchReport(plan, {batchReport, QString(), batchBriefing}, m_fixture->folder().path()), QString());
+    QCOMPARE(PdfText::of(batchBriefing), briefing);
+    for (const QString &report : {windowReport, batchReport}) {
+        const QString text = PdfText::of(report, 1);
+        QVERIFY2(text.contains(QStringLiteral("North Hall Saturday")), qPrintable(text));
+        QVERIFY2(!text.contains(QStringLiteral("Scenario: ")), qPrintable(text));
+    }
+
+    // The planner's lines stay lines on paper.
+    const BriefingContent content = BriefingContent::of(
+        plan, {QString(), QStringLiteral("Side door closed.\r\n  Two tables at triage.")},
+        m_fixture->window().scenario().inputs(), std::nullopt,
+        ModelParameters::fromFile(QStringLiteral("/nonexistent/clinic-parameters.ini")), Briefing::shippedParameters(),
+        QDate(2026, 3, 7));
+    RecordingSurface surface;
+    BriefingPrinter::print(surface, content);
+    QStringList printed;
+    for (const RecordingSurface::Text &text : surface.texts)
+        printed << text.text;
+    QVERIFY2(printed.contains(QStringLiteral("Side door closed.")), qPrintable(printed.join(QLatin1Char('|'))));
+    QVERIFY2(printed.contains(QStringLiteral("Two tables at triage.")), qPrintable(printed.join(QLatin1Char('|'))));
 }
 
 void TestBriefing::failedExportKeepsTheOldFile()

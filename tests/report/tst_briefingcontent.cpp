@@ -72,7 +72,7 @@ ModelParameters editedSet(const QByteArray &nameLine, const QByteArray &from, co
 BriefingContent briefingOf(const std::optional<ScenarioRecord> &record,
                            const ModelParameters &parameters = missingParameters())
 {
-    return BriefingContent::of(QStringLiteral("/plans/north hall.RSC"), inputs(), record, parameters,
+    return BriefingContent::of(QStringLiteral("/plans/north hall.RSC"), {}, inputs(), record, parameters,
                                shippedParameters(), QDate(2026, 3, 7));
 }
 
@@ -111,8 +111,19 @@ void TestBriefingContent::namesTheScenarioAndDate()
     QCOMPARE(saved.peoplePer24Hours, QStringLiteral("29,376"));
 
     const BriefingContent untitled =
-        BriefingContent::of(QString(), inputs(), record(), missingParameters(), missingParameters(), QDate());
+        BriefingContent::of(QString(), {}, inputs(), record(), missingParameters(), missingParameters(), QDate());
     QCOMPARE(untitled.scenarioName, QStringLiteral("Untitled scenario"));
+
+    // A title, saved or not, is the briefing's name; notes alone leave the file's name.
+    for (const QString &path : {QStringLiteral("/plans/north hall.RSC"), QString()}) {
+        const BriefingContent titled = BriefingContent::of(path, {QStringLiteral("Ærø gym, Saturday"), QStringLiteral("Two doors.")},
+                                                           inputs(), record(), missingParameters(), missingParameters(), QDate());
+        QCOMPARE(titled.scenarioName, QStringLiteral("Ærø gym, Saturday"));
+        QCOMPARE(titled.notes, QStringLiteral("Two doors."));
+    }
+    const BriefingContent notesOnly = BriefingContent::of(QStringLiteral("/plans/north hall.RSC"), {QString(), QStringLiteral("Two doors.")},
+                                                          inputs(), record(), missingParameters(), missingParameters(), QDate());
+    QCOMPARE(notesOnly.scenarioName, QStringLiteral("north hall.RSC"));
 }
 
 void TestBriefingContent::staffUsedAreSummedOverStationsAndSpareIsTheRest()

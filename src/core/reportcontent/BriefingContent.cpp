@@ -10,6 +10,7 @@
 #include "records/ScenarioRecord.h"
 #include "resulttables/ResultTables.h"
 #include "scenario/ScenarioInputs.h"
+#include "scenario/ScenarioNotes.h"
 #include "StationTimes.h"
 #include "vocabulary/StaffTypeNames.h"
 #include "vocabulary/StationNames.h"
@@ -151,13 +152,14 @@ QStringList assumptionLines(const ScenarioInputs &inputs, const ModelParameters 
 
 } // namespace
 
-BriefingContent BriefingContent::of(const QString &scenarioPath, const ScenarioInputs &inputs,
-                                    const std::optional<ScenarioRecord> &record, const ModelParameters &parameters,
-                                    const ModelParameters &shipped, QDate date)
+BriefingContent BriefingContent::of(const QString &scenarioPath, const ScenarioNotes &notes,
+                                    const ScenarioInputs &inputs, const std::optional<ScenarioRecord> &record,
+                                    const ModelParameters &parameters, const ModelParameters &shipped, QDate date)
 {
     BriefingContent content;
     content.scenarioPath = scenarioPath;
-    content.scenarioName = scenarioNameOf(scenarioPath);
+    content.scenarioName = notes.titleOr(scenarioNameOf(scenarioPath));
+    content.notes = notes.notes;
     content.date = QLocale(QLocale::English, QLocale::UnitedStates).toString(date, QStringLiteral("MMMM d, yyyy"));
     content.staff = staffTable(inputs, record);
     content.assumptions = assumptionLines(inputs, parameters, shipped);

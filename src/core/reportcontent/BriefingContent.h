@@ -1,6 +1,7 @@
 #pragma once
 
 #include "resulttables/ResultTable.h"
+#include "scenario/ScenarioNotes.h"
 
 #include <QDate>
 #include <QString>
@@ -18,7 +19,9 @@ struct BriefingContent
 {
     // For the refusal to write over the scenario itself.
     QString scenarioPath;
+    // The planner's title, or the file's name without one.
     QString scenarioName;
+    QString notes;
     QString date;
 
     // False when the data file holds no results for the scenario: the briefing then says so
@@ -38,7 +41,7 @@ struct BriefingContent
 
     // `shipped` are the parameters the program comes with: the assumptions name the station
     // times a planner's own set changes.
-    static BriefingContent of(const QString &scenarioPath, const ScenarioInputs &inputs,
+    static BriefingContent of(const QString &scenarioPath, const ScenarioNotes &notes, const ScenarioInputs &inputs,
                               const std::optional<ScenarioRecord> &record, const ModelParameters &parameters,
                               const ModelParameters &shipped, QDate date);
 };

@@ -16,6 +16,8 @@ struct ScenarioRecord;
 struct ReportContent
 {
     QString scenarioPath;
+    // The planner's title for the scenario; empty: the report goes by the file's path.
+    QString title;
     // "shipped" or the name of the planner's set the figures come from; empty where no
     // parameters were read.
     QString assumptionSet;

@@ -2,6 +2,7 @@
 
 #include "BriefingContent.h"
 #include "program/RuntimeFiles.h"
+#include "scenario/ScenarioNotesFile.h"
 #include "table/DataFileError.h"
 #include "table/OfferedScenario.h"
 #include "table/ResultsTable.h"
@@ -34,5 +35,5 @@ std::variant<ScenarioOnFile, QString> ScenarioOnFile::read(const QString &scenar
     if (!record)
         return QStringLiteral("Unable to find corresponding results in the table! (scenario file %1)")
             .arg(scenarioFile);
-    return ScenarioOnFile{scenarioPath, dataFile, key->inputs(), *record};
+    return ScenarioOnFile{scenarioPath, dataFile, key->inputs(), *record, ScenarioNotesFile::read(scenarioPath).notes};
 }

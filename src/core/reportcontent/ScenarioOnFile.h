@@ -2,6 +2,7 @@
 
 #include "records/ScenarioRecord.h"
 #include "scenario/ScenarioInputs.h"
+#include "scenario/ScenarioNotes.h"
 
 #include <QString>
 
@@ -14,6 +15,8 @@ struct ScenarioOnFile
     QString dataFile;
     ScenarioInputs inputs;
     ScenarioRecord record;
+    // From the file's companion; a damaged one leaves the scenario untitled, as in a window.
+    ScenarioNotes notes;
 
     // The scenario of the file with its record from the data file in the program's folder, or
     // why there is none.

@@ -11,12 +11,19 @@ void Scenario::setInputs(const ScenarioInputs &inputs)
         setModified(true);
 }
 
-void Scenario::replace(const ScenarioInputs &inputs, const QString &path)
+void Scenario::setNotes(const ScenarioNotes &notes)
+{
+    if (takeNotes(notes))
+        setModified(true);
+}
+
+void Scenario::replace(const ScenarioInputs &inputs, const QString &path, const ScenarioNotes &notes)
 {
     // Unmodified before the views hear of the new inputs, so none of them sees the new
     // scenario marked with the old one's changes.
     setModified(false);
     setPath(path);
+    takeNotes(notes);
     takeInputs(inputs);
 }
 
@@ -32,6 +39,15 @@ bool Scenario::takeInputs(const ScenarioInputs &inputs)
         return false;
     m_inputs = inputs;
     Q_EMIT inputsChanged(m_inputs);
+    return true;
+}
+
+bool Scenario::takeNotes(const ScenarioNotes &notes)
+{
+    if (notes == m_notes)
+        return false;
+    m_notes = notes;
+    Q_EMIT notesChanged(m_notes);
     return true;
 }
 

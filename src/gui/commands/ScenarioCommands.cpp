@@ -4,6 +4,7 @@
 #include "scenario/Scenario.h"
 #include "scenario/ScenarioFile.h"
 #include "scenario/ScenarioKey.h"
+#include "scenario/ScenarioNotesFile.h"
 #include "ScenarioFileChoice.h"
 #include "session/PlanningSession.h"
 #include "table/DataFileError.h"
@@ -95,7 +96,12 @@ void ScenarioCommands::fileOpen()
     if (!opened)
         return;
     const ScenarioKey &key = opened->key;
-    m_scenario.replace(key.inputs(), opened->path);
+    const ScenarioNotesFile::Reading companion = ScenarioNotesFile::read(opened->path);
+    m_scenario.replace(key.inputs(), opened->path, companion.notes);
+    if (!companion.damage.isEmpty()) {
+        m_dialogs.showMessage({companion.damage + QStringLiteral("\n\nThe scenario is opened without its title."),
+                               QString(), Dialogs::Icon::Warning, Dialogs::Buttons::Ok});
+    }
     try {
         // Reading the row now, not at the results page, tells at once of a data file that
         // has changed since start-up.
@@ -117,6 +123,12 @@ void ScenarioCommands::fileSave()
 void ScenarioCommands::fileSaveAs()
 {
     saveAs();
+}
+
+void ScenarioCommands::editNotes()
+{
+    if (const std::optional<ScenarioNotes> edited = m_dialogs.editScenarioNotes(m_scenario.notes()))
+        m_scenario.setNotes(*edited);
 }
 
 bool ScenarioCommands::save()
@@ -153,7 +165,11 @@ bool ScenarioCommands::saveAs()
 bool ScenarioCommands::writeScenario(const QString &path)
 {
     const std::optional<ScenarioKey> key = ScenarioKey::fromInputs(m_scenario.inputs());
-    const QString failure = ScenarioFile::write(path, key ? key->toByteArray() : QByteArray());
+    QString failure = ScenarioFile::write(path, key ? key->toByteArray() : QByteArray());
+    // The companion follows only a scenario file in place: a title must not stand beside a
+    // file that still holds another scenario.
+    if (failure.isEmpty())
+        failure = ScenarioNotesFile::write(path, m_scenario.notes());
     if (failure.isEmpty()) {
         m_savedUnder.remember(path, m_session.assumptions());
         return true;

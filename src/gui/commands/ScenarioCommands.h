@@ -13,7 +13,7 @@ class PlanningSession;
 class QSettings;
 class Scenario;
 
-// New, Open, Save and Save As on the scenario, and the question about unsaved changes that
+// New, Open, Save, Save As and the title and notes of the scenario, and the question about unsaved changes that
 // New, Open and closing the window ask first.
 class ScenarioCommands final : public QObject
 {
@@ -32,6 +32,7 @@ public:
     void fileOpen();
     void fileSave();
     void fileSaveAs();
+    void editNotes();
     // Asks about unsaved changes; true when the scenario may be given up: it had no changes,
     // the user did not want them, or they were saved.
     bool maySetAside();

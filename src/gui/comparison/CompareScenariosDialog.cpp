@@ -7,6 +7,7 @@
 #include "ComparisonOutput.h"
 #include "dialogs/Dialogs.h"
 #include "report/WaitCursor.h"
+#include "scenario/ScenarioNotesFile.h"
 #include "session/PlanningSession.h"
 #include "table/DataFileError.h"
 #include "table/ResultsTable.h"
@@ -140,8 +141,11 @@ void CompareScenariosDialog::addScenarioFile()
 {
     if (refuseWhenFull())
         return;
-    if (const auto opened = ScenarioFileChoice::open(m_dialogs, m_session.table().get(), QStringLiteral("Add Scenario File")))
-        addScenario(QFileInfo(opened->path).fileName(), opened->key.inputs());
+    if (const auto opened = ScenarioFileChoice::open(m_dialogs, m_session.table().get(), QStringLiteral("Add Scenario File"))) {
+        // A damaged companion costs the column its title only, as it costs File > Open.
+        const ScenarioNotes notes = ScenarioNotesFile::read(opened->path).notes;
+        addScenario(notes.titleOr(QFileInfo(opened->path).fileName()), opened->key.inputs());
+    }
 }
 
 void CompareScenariosDialog::removeSelectedColumn()

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "scenario/ScenarioNotes.h"
+
 #include <QString>
+
+#include <optional>
 
 class QPrinter;
 
@@ -41,6 +45,8 @@ public:
     virtual QString getSaveFileName(const FileChoice &choice) = 0;
     // True when the user confirmed; the printer then carries the chosen settings.
     virtual bool showPrintDialog(QPrinter &printer, const QString &title) = 0;
+    // The title and notes as the user left them; nothing when the user cancelled.
+    virtual std::optional<ScenarioNotes> editScenarioNotes(const ScenarioNotes &notes) = 0;
     virtual void beep() = 0;
     // Starts a program of its own, not waiting for it; false when it could not be started.
     virtual bool startProgram(const QString &path) = 0;

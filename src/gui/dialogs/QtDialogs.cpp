@@ -1,6 +1,7 @@
 #include "QtDialogs.h"
 
 #include "MessageTitle.h"
+#include "ScenarioNotesDialog.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -89,6 +90,14 @@ bool QtDialogs::showPrintDialog(QPrinter &printer, const QString &title)
     QPrintDialog dialog(&printer, QApplication::activeWindow());
     dialog.setWindowTitle(title);
     return dialog.exec() == QDialog::Accepted;
+}
+
+std::optional<ScenarioNotes> QtDialogs::editScenarioNotes(const ScenarioNotes &notes)
+{
+    ScenarioNotesDialog dialog(notes, QApplication::activeWindow());
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.edited();
 }
 
 void QtDialogs::beep()

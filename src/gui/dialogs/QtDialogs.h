@@ -14,6 +14,7 @@ public:
     QString getOpenFileName(const FileChoice &choice) override;
     QString getSaveFileName(const FileChoice &choice) override;
     bool showPrintDialog(QPrinter &printer, const QString &title) override;
+    std::optional<ScenarioNotes> editScenarioNotes(const ScenarioNotes &notes) override;
     void beep() override;
     bool startProgram(const QString &path) override;
 

@@ -43,6 +43,11 @@ void printHeader(PrintSurface &printer, const BriefingContent &content)
     setFont(printer, 10, false);
     printer.currentX = Margin;
     printer.print(QStringLiteral("Staffing briefing, ") + content.date, Ending::EndLine);
+    // Why the scenario was made, before the figures that answer it; the planner's line breaks stand.
+    if (!content.notes.isEmpty()) {
+        for (const QString &line : content.notes.split(QLatin1Char('\n')))
+            printWrapped(printer, line.trimmed());
+    }
     printer.currentY += 40;
     printer.line({Margin, printer.currentY}, {Right, printer.currentY});
     printer.currentY += 60;

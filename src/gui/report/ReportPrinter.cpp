@@ -89,7 +89,7 @@ void ReportPrinter::printPageHeader(PrintSurface &printer, double margin, const 
     const double secondLine = printer.currentY;
 
     printer.setFontBold(true);
-    printAtX(printer, margin, QStringLiteral("Scenario: ") + content.scenarioPath);
+    printAtX(printer, margin, content.title.isEmpty() ? QStringLiteral("Scenario: ") + content.scenarioPath : content.title);
 
     printer.currentY = secondLine;
     printer.setFontBold(false);

@@ -20,7 +20,8 @@ QString writeBatchReport(const QString &scenarioFile, const BatchOutputs &output
         return *failure;
     const ScenarioOnFile &scenario = std::get<ScenarioOnFile>(read);
     const ModelParameters parameters = Briefing::parametersBeside(scenario.dataFile);
-    const ReportContent content = ReportContent::explained(scenario.path, scenario.inputs, scenario.record, parameters);
+    ReportContent content = ReportContent::explained(scenario.path, scenario.inputs, scenario.record, parameters);
+    content.title = scenario.notes.title;
 
     // With more than one output asked for, each failure says which one it is; for one alone,
     // the reason is enough.
@@ -38,8 +39,9 @@ QString writeBatchReport(const QString &scenarioFile, const BatchOutputs &output
     if (!outputs.csvFile.isEmpty())
         tell(QStringLiteral("CSV not written: "), ResultsCsv::write(outputs.csvFile, content));
     if (!outputs.briefingFile.isEmpty()) {
-        const BriefingContent briefing = BriefingContent::of(scenario.path, scenario.inputs, scenario.record, parameters,
-                                                             Briefing::shippedParameters(), QDate::currentDate());
+        const BriefingContent briefing =
+            BriefingContent::of(scenario.path, scenario.notes, scenario.inputs, scenario.record, parameters,
+                                Briefing::shippedParameters(), QDate::currentDate());
         tell(QStringLiteral("Briefing not written: "), ReportOutput::writeBriefingPdf(outputs.briefingFile, briefing));
     }
     return failures.join(QLatin1Char('\n'));

@@ -112,6 +112,7 @@ void MainWindow::createActions()
     m_mnuFileSave->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     m_mnuFileSaveAs = action("mnuFileSaveAs", "Save &As...");
     m_mnuFileSaveAs->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    m_mnuFileTitleNotes = action("mnuFileTitleNotes", "Scenario T&itle and Notes...");
     m_mnuFilePageSetup = action("mnuFilePageSetup", "Prin&ter Setup");
     m_mnuFilePrint = action("mnuFilePrint", "&Print...");
     m_mnuFilePrint->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
@@ -145,7 +146,7 @@ void MainWindow::createMenus()
     file->setObjectName(QStringLiteral("mnuFile"));
     file->addActions({m_mnuFileNew, m_mnuFileOpen});
     file->addSeparator();
-    file->addActions({m_mnuFileSave, m_mnuFileSaveAs});
+    file->addActions({m_mnuFileSave, m_mnuFileSaveAs, m_mnuFileTitleNotes});
     file->addSeparator();
     file->addActions({m_mnuFilePageSetup, m_mnuFilePrint, m_mnuFileExportPdf, m_mnuFileExportCsv, m_mnuFileExportBriefing});
     file->addSeparator();
@@ -326,6 +327,7 @@ void MainWindow::createCentralArea()
     connect(m_mnuFileOpen, &QAction::triggered, m_scenarioCommands.get(), &ScenarioCommands::fileOpen);
     connect(m_mnuFileSave, &QAction::triggered, m_scenarioCommands.get(), &ScenarioCommands::fileSave);
     connect(m_mnuFileSaveAs, &QAction::triggered, m_scenarioCommands.get(), &ScenarioCommands::fileSaveAs);
+    connect(m_mnuFileTitleNotes, &QAction::triggered, m_scenarioCommands.get(), &ScenarioCommands::editNotes);
     connect(m_scenarioCommands.get(), &ScenarioCommands::scenarioReplaced, this, [this] {
         showVersionNote();
         setPrintEnabled(false);
@@ -419,13 +421,16 @@ void MainWindow::setPrintEnabled(bool enabled)
 
 ReportContent MainWindow::reportContent() const
 {
-    return ReportContent::explained(m_scenario->path(), m_scenario->inputs(), currentRecord(), modelParameters());
+    ReportContent content =
+        ReportContent::explained(m_scenario->path(), m_scenario->inputs(), currentRecord(), modelParameters());
+    content.title = m_scenario->notes().title;
+    return content;
 }
 
 BriefingContent MainWindow::briefingContent() const
 {
-    return BriefingContent::of(m_scenario->path(), m_scenario->inputs(), currentRecord(), modelParameters(),
-                               Briefing::shippedParameters(), QDate::currentDate());
+    return BriefingContent::of(m_scenario->path(), m_scenario->notes(), m_scenario->inputs(), currentRecord(),
+                               modelParameters(), Briefing::shippedParameters(), QDate::currentDate());
 }
 
 ModelParameters MainWindow::modelParameters() const
@@ -521,8 +526,8 @@ void MainWindow::pinForComparison()
     // A scenario changed since it was opened is no longer what its file holds.
     const bool asInFile = !m_scenario->path().isEmpty() && !m_scenario->isModified();
     if (CompareScenariosDialog *comparison = showComparison()) {
-        comparison->addScenario(asInFile ? QFileInfo(m_scenario->path()).fileName() : QStringLiteral("Current scenario"),
-                                m_scenario->inputs());
+        const QString unnamed = asInFile ? QFileInfo(m_scenario->path()).fileName() : QStringLiteral("Current scenario");
+        comparison->addScenario(m_scenario->notes().titleOr(unnamed), m_scenario->inputs());
     }
 }
 

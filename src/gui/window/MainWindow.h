@@ -129,6 +129,7 @@ private:
     QAction *m_mnuFileOpen = nullptr;
     QAction *m_mnuFileSave = nullptr;
     QAction *m_mnuFileSaveAs = nullptr;
+    QAction *m_mnuFileTitleNotes = nullptr;
     QAction *m_mnuFilePageSetup = nullptr;
     QAction *m_mnuFilePrint = nullptr;
     QAction *m_mnuFileExportPdf = nullptr;
