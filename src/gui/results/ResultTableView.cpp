@@ -7,6 +7,7 @@
 #include <QHeaderView>
 
 #include <algorithm>
+#include <cmath>
 
 ResultTableView::ResultTableView(const QString &name, const QString &title, QWidget *parent)
     : QTableView(parent)
@@ -24,9 +25,7 @@ ResultTableView::ResultTableView(const QString &name, const QString &title, QWid
     setAccessibleName(title);
     setStyleSheet(QStringLiteral("QTableView { gridline-color: %1; }").arg(Colours::grey().name()));
 
-    const QFont face = tableFont();
-    setFont(face);
-    verticalHeader()->setDefaultSectionSize(QFontMetrics(face).height() + 3);
+    useFace(tableFont());
     // Columns fill the designed width exactly; the frame would otherwise cost a scroll bar.
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }
@@ -38,11 +37,41 @@ QFont ResultTableView::tableFont()
     return face;
 }
 
+void ResultTableView::useFace(const QFont &face)
+{
+    setFont(face);
+    // Rows keep their designed proportion to the face, however much larger it is drawn.
+    const int designedRow = QFontMetrics(tableFont()).height() + 3;
+    verticalHeader()->setDefaultSectionSize(
+        std::max(QFontMetrics(face).height() + 3, int(std::lround(designedRow * m_zoom))));
+}
+
 void ResultTableView::setDesignedWidths(const QList<double> &columnTwips, double tableTwips)
 {
-    for (int col = 0; col < columnTwips.size(); ++col)
-        setColumnWidth(col, Twips::toPixels(columnTwips[col]));
-    resize(Twips::toPixels(tableTwips), height());
+    m_columnTwips = columnTwips;
+    m_tableTwips = tableTwips;
+    m_designedHeight = height();
+    applyDesignedWidths();
+}
+
+void ResultTableView::applyDesignedWidths()
+{
+    for (int col = 0; col < m_columnTwips.size(); ++col)
+        setColumnWidth(col, Twips::toPixels(m_columnTwips[col] * m_zoom));
+    resize(Twips::toPixels(m_tableTwips * m_zoom), int(std::lround(m_designedHeight * m_zoom)));
+}
+
+void ResultTableView::setZoom(double zoom)
+{
+    if (zoom == m_zoom)
+        return;
+    m_zoom = zoom;
+    QFont face = tableFont();
+    face.setPointSizeF(face.pointSizeF() * zoom);
+    useFace(face);
+    // Widths a text needed in the old face say nothing of the new one.
+    applyDesignedWidths();
+    widenToContents();
 }
 
 void ResultTableView::widenToContents()

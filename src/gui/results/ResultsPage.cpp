@@ -16,6 +16,8 @@
 #include <QFrame>
 #include <QLabel>
 
+#include <cmath>
+
 namespace {
 
 const QString NoFigure = QStringLiteral("0000");
@@ -45,8 +47,10 @@ void showTable(ResultTableView &view, ResultTable table)
 
 ResultsPage::ResultsPage(QFrame &page, Dialogs &dialogs)
     : m_dialogs(dialogs)
+    , m_zoom(&page)
 {
     buildLayout(page);
+    rememberDesign(page);
 }
 
 void ResultsPage::setupResultGrids()
@@ -147,11 +151,23 @@ void ResultsPage::fitSelectedFrame()
     fitFrame(std::max(0, selectedTab()));
 }
 
+void ResultsPage::zoom(double scale, QPoint origin)
+{
+    m_scale = scale;
+    m_zoom.apply(scale, origin);
+    for (ResultTableView *grid : m_grids)
+        grid->setZoom(scale);
+    fitSelectedFrame();
+}
+
 void ResultsPage::fitFrame(int tab)
 {
     // The charts take the room a window larger than designed gives them; below the designed
-    // size their titles and legends would be cut. The result tables keep the designed measures.
-    QSize size = m_designedReportTabs;
+    // size their titles and legends would be cut. The result tables keep the designed
+    // proportions. Captions in a scaled face may need a little more than scaled widths.
+    const QSize scaled(int(std::lround(m_designedReportTabs.width() * m_scale)),
+                       int(std::lround(m_designedReportTabs.height() * m_scale)));
+    QSize size = scaled.expandedTo(QSize(m_reportTabs->tabBar()->sizeHint().width() + 4, 0));
     if (tab == SensitivityTab) {
         const QWidget &page = *m_reportTabs->parentWidget();
         const QPoint corner = m_reportTabs->pos() + QPoint(PageMargin, PageMargin);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "resulttables/ResultTables.h"
+#include "widgets/PageZoom.h"
 
 #include <QObject>
 #include <QSize>
@@ -47,6 +48,8 @@ public:
     void showFrame(int index);
     void showSelectedFrame();
     void fitSelectedFrame();
+    // Shows the page's designed layout scaled, its top left corner at origin in the page.
+    void zoom(double scale, QPoint origin);
 
 Q_SIGNALS:
     void resultTabSelected(int index);
@@ -57,6 +60,8 @@ private:
     void buildLayout(QFrame &page);
     void buildFiguresFrame(QFrame *frame);
     void buildSensitivityFrame(QFrame &page);
+    // Everything placed by hand so far, as designed; the result tabs' frames follow the tabs.
+    void rememberDesign(QFrame &page);
     void clearAll();
     void fillFromRecord(const ScenarioRecord &record);
     QFrame *frame(int tab) const;
@@ -66,6 +71,8 @@ private:
     Dialogs &m_dialogs;
     TabStrip *m_reportTabs = nullptr;
     QSize m_designedReportTabs;
+    PageZoom m_zoom;
+    double m_scale = 1.0;
     std::array<QFrame *, GridCount> m_frames{};
     std::array<ResultTableView *, GridCount> m_grids{};
     QLabel *m_lblMaxPeople = nullptr;

@@ -5,17 +5,18 @@
 #include "ResultTableView.h"
 #include "charts/SensitivityPanel.h"
 #include "widgets/Colours.h"
+#include "widgets/FocusRingButton.h"
 #include "widgets/PageBuilder.h"
 #include "widgets/TabStrip.h"
 #include "widgets/Twips.h"
 
 #include <QFrame>
 #include <QLabel>
-#include <QPushButton>
 #include <QTabBar>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -70,7 +71,7 @@ void ResultsPage::buildLayout(QFrame &page)
     title->setAlignment(Qt::AlignCenter);
 
     // At the right end of the rule, clear of the title and of the result tabs below.
-    auto *pin = new QPushButton(QStringLiteral("Pin for Comparison"), &page);
+    auto *pin = new FocusRingButton(QStringLiteral("Pin for Comparison"), &page);
     pin->setObjectName(QStringLiteral("cmdPinForComparison"));
     pin->setToolTip(QStringLiteral("Set this scenario beside others in Tools > Compare Scenarios"));
     Twips::place(pin, 5640, 15, 1665, 345);
@@ -120,6 +121,33 @@ void ResultsPage::buildLayout(QFrame &page)
     PageBuilder::setTextColour(warning, Colours::red());
     m_explanation =
         new ResultsExplanation(m_frames, {m_lblMaxPeople, m_lblStaffPerShift[0], m_lblStaffPerShift[1]}, this);
+}
+
+void ResultsPage::rememberDesign(QFrame &page)
+{
+    const auto isOneOf = [](const auto &widgets, const QWidget *widget) {
+        return std::find(widgets.cbegin(), widgets.cend(), widget) != widgets.cend();
+    };
+    // The result frames follow the result tabs, and the charts' frame lays its panel out itself.
+    for (QWidget *placed : page.findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        if (!isOneOf(m_frames, placed) && placed != m_sensitivityFrame)
+            m_zoom.add(placed);
+    }
+    std::function<void(QWidget *)> rememberIn = [&](QWidget *container) {
+        for (QWidget *placed : container->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+            if (isOneOf(m_grids, placed)) {
+                // A grid's measures follow its face.
+                m_zoom.addPlaceOnly(placed);
+                continue;
+            }
+            m_zoom.add(placed);
+            // Plain frames group captions placed by hand inside them.
+            if (placed->metaObject() == &QFrame::staticMetaObject)
+                rememberIn(placed);
+        }
+    };
+    for (QFrame *frame : m_frames)
+        rememberIn(frame);
 }
 
 void ResultsPage::buildSensitivityFrame(QFrame &page)

@@ -1,5 +1,6 @@
 #include "PageBuilder.h"
 
+#include "CaptionedFrame.h"
 #include "EntryList.h"
 #include "SvgPicture.h"
 #include "Twips.h"
@@ -42,7 +43,7 @@ QComboBox *PageBuilder::dropDown(const QString &name, double left, double top, d
 QGroupBox *PageBuilder::frame(const QString &name, const QString &title, double left, double top, double width,
                               double height)
 {
-    auto *frame = new QGroupBox(title, m_container);
+    auto *frame = new CaptionedFrame(title, m_container);
     frame->setObjectName(name);
     Twips::place(frame, left, top, width, height);
     return frame;

@@ -1,5 +1,6 @@
 #include "TabStrip.h"
 
+#include <QEvent>
 #include <QStyleOptionTabWidgetFrame>
 #include <QStylePainter>
 #include <QTabBar>
@@ -67,14 +68,29 @@ QString TabStrip::toolTip(int index) const
 
 QRect TabStrip::clientArea() const
 {
-    const QRect inner(BorderWidth, m_barHeight + BorderWidth, width() - 2 * BorderWidth,
-                      height() - m_barHeight - 2 * BorderWidth);
-    return inner.translated(pos());
+    return clientAreaWithin(geometry());
+}
+
+QRect TabStrip::clientAreaWithin(const QRect &geometry) const
+{
+    const QRect inner(BorderWidth, m_barHeight + BorderWidth, geometry.width() - 2 * BorderWidth,
+                      geometry.height() - m_barHeight - 2 * BorderWidth);
+    return inner.translated(geometry.topLeft());
 }
 
 void TabStrip::resizeEvent(QResizeEvent *)
 {
     m_bar->setGeometry(0, 0, width(), m_barHeight);
+}
+
+void TabStrip::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    // The tabs have their new face by now; the row takes the height it needs in it.
+    if (event->type() == QEvent::FontChange && m_bar->count() > 0) {
+        m_barHeight = m_bar->sizeHint().height();
+        resizeEvent(nullptr);
+    }
 }
 
 void TabStrip::paintEvent(QPaintEvent *)

@@ -24,6 +24,8 @@ public:
 
     // The area under the row of tabs, inside the border, in the parent's coordinates.
     QRect clientArea() const;
+    // The same for the strip at another place and size.
+    QRect clientAreaWithin(const QRect &geometry) const;
 
 Q_SIGNALS:
     void tabSelected(int index);
@@ -31,6 +33,7 @@ Q_SIGNALS:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     QTabBar *m_bar;

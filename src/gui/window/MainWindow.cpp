@@ -78,6 +78,7 @@ MainWindow::MainWindow(Dialogs &dialogs, QSettings &settings, QWidget *parent)
     createToolBar();
     createStatusBar();
     createCentralArea();
+    m_designedButtonPlaces = {m_btnNext->pos(), m_btnHint->pos()};
     connectHelp();
 
     restorePlacement();

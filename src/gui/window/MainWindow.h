@@ -85,6 +85,11 @@ private:
     QSize designedSize() const;
     void storePlacement();
     void layoutToWindow();
+    // The tab strip's place in a window of the given size.
+    QRect tabsGeometry(QSize window) const;
+    // Entry pages keep their designed size, centred in the room the tab strip gives them; the
+    // results grow with it. Next Page and Hint float over the page where its design has them.
+    void placePage(int page);
     void showVersionNote();
     void setPrintEnabled(bool enabled);
     // After New and Open: the first page, and the first result tab for when the results are shown.
@@ -121,6 +126,8 @@ private:
     std::array<QFrame *, PageCount> m_pages{};
     QToolButton *m_btnNext = nullptr;
     QToolButton *m_btnHint = nullptr;
+    // Next Page's and Hint's places in the window's designed layout.
+    std::array<QPoint, 2> m_designedButtonPlaces{};
     QLabel *m_decorImage = nullptr;
     std::array<QFrame *, 2> m_shapes{};
     QLabel *m_statusText = nullptr;

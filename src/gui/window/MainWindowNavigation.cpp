@@ -4,6 +4,7 @@
 
 #include "commands/ScenarioCommands.h"
 #include "results/ResultsPage.h"
+#include "widgets/PageFit.h"
 #include "widgets/PlacementSettings.h"
 #include "widgets/TabStrip.h"
 #include "widgets/Twips.h"
@@ -45,14 +46,36 @@ void MainWindow::storePlacement()
     PlacementSettings(m_settings).store(QRect(frameGeometry().topLeft(), frameGeometry().size()));
 }
 
+QRect MainWindow::tabsGeometry(QSize window) const
+{
+    const int innerHeight = window.height() - menuBar()->height();
+    return {m_decorImage->width(), m_decorImage->y(), window.width() - m_decorImage->width(),
+            innerHeight - statusBar()->height() - toolbarHeight() + Twips::toPixels(10)};
+}
+
+void MainWindow::placePage(int page)
+{
+    const QRect room = m_tabs->clientArea();
+    const QRect designedRoom = m_tabs->clientAreaWithin(tabsGeometry(designedSize()));
+    PageFit fit;
+    if (page == ResultsPageIndex) {
+        fit = PageFit::scaled(designedRoom.size(), room);
+        m_pages[page]->setGeometry(room);
+        m_resultsPage->zoom(fit.scale, fit.origin - room.topLeft());
+    } else {
+        fit = PageFit::centred(designedRoom.size(), room);
+        m_pages[page]->setGeometry(QRect(fit.origin, designedRoom.size().boundedTo(room.size())));
+    }
+    m_btnNext->move(fit.map(m_designedButtonPlaces[0] - designedRoom.topLeft()));
+    m_btnHint->move(fit.map(m_designedButtonPlaces[1] - designedRoom.topLeft()));
+}
+
 void MainWindow::layoutToWindow()
 {
     const int innerWidth = width();
     const int innerHeight = height() - menuBar()->height();
-    m_tabs->setGeometry(m_decorImage->width(), m_decorImage->y(), innerWidth - m_decorImage->width(),
-                        innerHeight - statusBar()->height() - toolbarHeight() + Twips::toPixels(10));
-    m_pages[m_currentPage]->setGeometry(m_tabs->clientArea());
-    m_resultsPage->fitSelectedFrame();
+    m_tabs->setGeometry(tabsGeometry(size()));
+    placePage(m_currentPage);
     m_shapes[0]->resize(innerWidth + Twips::toPixels(100), m_shapes[0]->height());
     m_shapes[1]->resize(m_shapes[1]->width(), innerHeight);
 }
@@ -75,7 +98,7 @@ void MainWindow::pageSwitch(int selected)
         if (i == ResultsPageIndex)
             setPrintEnabled(showResults());
         m_pages[i]->show();
-        m_pages[i]->setGeometry(m_tabs->clientArea());
+        placePage(i);
         applyHelpContext(i == ResultsPageIndex ? HelpContexts::ofResultTab(m_resultsPage->selectedTab())
                                                : HelpContexts::ofEntryPage(i));
         m_currentPage = i;
