@@ -124,7 +124,7 @@ void TestMainWindow::resultsPageEnablesPrintAndOpensOnFirstResultTab()
 void TestMainWindow::resizingKeepsThePageFillingTheWindow_data()
 {
     QTest::addColumn<int>("page");
-    QTest::newRow("entry page") << 0;
+    // Entry pages keep their designed size, centred in the room (tst_roomywindow).
     QTest::newRow("results page") << int(MainWindow::ResultsPageIndex);
 }
 

@@ -198,7 +198,7 @@ void TestRoomyWindow::resultsGrowWithTheWindow()
     const QWidget &results = page(MainWindow::ResultsPageIndex);
     const QRect pageRect(QPoint(), results.size());
     const auto *hint = m_fixture->find<QToolButton>(QStringLiteral("btnHint"));
-    const QRect hintRect(hint->mapTo(&results, QPoint()), hint->size());
+    const QRect hintRect(results.mapFrom(&m_fixture->window(), hint->mapTo(&m_fixture->window(), QPoint())), hint->size());
     for (const QWidget *widget : results.findChildren<QWidget *>()) {
         if (!widget->isVisibleTo(&results) || widget->parentWidget() == grid)
             continue;
