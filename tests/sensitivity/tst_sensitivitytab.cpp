@@ -110,7 +110,7 @@ private Q_SLOTS:
     void refusedFileIsToldAndLeavesNothing_data();
     void refusedFileIsToldAndLeavesNothing();
     void fullDiskKeepsTheEarlierFile();
-    void chartsFollowTheWindowWhileTheTablesKeepTheirDesign();
+    void chartsTakeTheRoomWhileTheTablesKeepTheirProportions();
 
 private:
     void showSensitivity() const
@@ -452,7 +452,7 @@ void TestSensitivityTab::fullDiskKeepsTheEarlierFile()
              (QStringList{"chart.png", "filler"}));
 }
 
-void TestSensitivityTab::chartsFollowTheWindowWhileTheTablesKeepTheirDesign()
+void TestSensitivityTab::chartsTakeTheRoomWhileTheTablesKeepTheirProportions()
 {
     QWidget &window = m_fixture->window();
     const auto *charts = m_fixture->find<QWidget>(QStringLiteral("SensitivityCharts"));
@@ -477,16 +477,22 @@ void TestSensitivityTab::chartsFollowTheWindowWhileTheTablesKeepTheirDesign()
     const auto *peopleTreated = m_fixture->find<QWidget>(QStringLiteral("chtPeopleTreated"));
     QVERIFY(peopleTreated->height() > before.height() / 2 + 100);
 
-    // Back on a table, the page is as designed, however large the window.
+    // Back on a table, the tabs grow with the window too, but keep the designed proportions
+    // rather than taking all the room the charts take.
     tableTab();
-    QCOMPARE(reportTabs->geometry(), designedTabs);
-    QCOMPARE(tableFrame->geometry(), designedTable);
+    QVERIFY(reportTabs->width() > designedTabs.width());
+    QVERIFY2(std::abs(reportTabs->width() * designedTabs.height() - reportTabs->height() * designedTabs.width())
+                 <= designedTabs.width(),
+             qPrintable(QStringLiteral("%1x%2").arg(reportTabs->width()).arg(reportTabs->height())));
 
-    // And back to the charts, smaller again with the window.
+    // And back to the charts, smaller again with the window; the tables as designed.
     window.resize(window.size() - QSize(400, 300));
     showSensitivity();
     QTest::qWait(0);
     QCOMPARE(charts->size(), before);
+    tableTab();
+    QCOMPARE(reportTabs->geometry(), designedTabs);
+    QCOMPARE(tableFrame->geometry(), designedTable);
 }
 
 QTEST_MAIN(TestSensitivityTab)
