@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QFrame>
+#include <QMenu>
 #include <QScreen>
 #include <QTest>
 
@@ -52,9 +53,21 @@ public:
             }
             if (!opened)
                 continue;
-            QTest::qWaitForWindowExposed(opened);
-            save(QLatin1String(name).mid(8));
+            if (QTest::qWaitForWindowExposed(opened))
+                save(QLatin1String(name).mid(8));
             opened->close();
+        }
+    }
+
+    // The menus as they drop down, for comparing their entries, keys and icons.
+    void menus() const
+    {
+        for (const char *name : {"mnuFile", "mnuTools", "mnuHelp"}) {
+            auto *menu = m_fixture.find<QMenu>(QString::fromLatin1(name));
+            menu->popup(m_fixture.window().mapToGlobal(QPoint()));
+            QApplication::processEvents();
+            menu->grab().save(QStringLiteral("%1/%2.png").arg(m_out, QString::fromLatin1(name)));
+            menu->hide();
         }
     }
 
@@ -90,10 +103,12 @@ int main(int argc, char *argv[])
         window.resize(1040, 620);
         window.show();
         grabber.pages(QString());
+        grabber.menus();
         return 0;
     }
     window.show();
-    QTest::qWaitForWindowExposed(&window);
+    if (!QTest::qWaitForWindowExposed(&window))
+        return 3;
     grabber.pages(QStringLiteral("opened-"));
     grabber.toolWindows();
     window.setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
