@@ -1,3 +1,4 @@
+#include "about/InstalledSystemInfo.h"
 #include "assumptions/StartingSet.h"
 #include "campaign/CampaignCommand.h"
 #include "campaign/CampaignOutput.h"
@@ -152,7 +153,8 @@ int openWindow(int argc, char *argv[])
 
     QSettings settings;
     QtDialogs dialogs(settings);
-    const std::unique_ptr<MainWindow> window = openMainWindow(dialogs, settings, startingSet());
+    InstalledSystemInfo systemInfo(dialogs);
+    const std::unique_ptr<MainWindow> window = openMainWindow(dialogs, settings, systemInfo, startingSet());
     if (!window)
         return 1;
     return QApplication::exec();

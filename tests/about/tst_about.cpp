@@ -1,11 +1,11 @@
 #include "about/AboutDialog.h"
 #include "about/AboutTexts.h"
-#include "FakeRegistry.h"
-#include "ScriptedDialogs.h"
+#include "RecordingSystemInfo.h"
 #include "startup/FontSubstitutions.h"
 #include "widgets/Twips.h"
 
 #include <QApplication>
+#include <QFontInfo>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -46,8 +46,7 @@ private:
     }
 
     QWidget m_owner;
-    ScriptedDialogs m_dialogs;
-    FakeRegistry m_registry;
+    RecordingSystemInfo m_systemInfo;
     std::unique_ptr<AboutDialog> m_about;
 };
 
@@ -59,9 +58,8 @@ void TestAbout::initTestCase()
 
 void TestAbout::init()
 {
-    m_dialogs = ScriptedDialogs();
-    m_registry = FakeRegistry();
-    m_about = std::make_unique<AboutDialog>(&m_owner, m_dialogs, m_registry);
+    m_systemInfo = RecordingSystemInfo();
+    m_about = std::make_unique<AboutDialog>(&m_owner, m_systemInfo);
 }
 
 void TestAbout::cleanup()
@@ -88,7 +86,8 @@ void TestAbout::namesTheProgramAndThisBuild()
 {
     const QLabel *title = find<QLabel>("lblTitle");
     QCOMPARE(title->text(), QStringLiteral("Tarnell/Wexmoor Rostrel Vodozerezor"));
-    QCOMPARE(title->font().family(), QStringLiteral("MS Sans Serif"));
+    // The face of the rest of the program's text, in the title's size.
+    QCOMPARE(QFontInfo(title->font()).family(), QFontInfo(QApplication::font()).family());
     QCOMPARE(title->font().pointSizeF(), 12.0);
     QVERIFY(title->font().bold());
     QCOMPARE(title->palette().color(QPalette::WindowText), QColor(Qt::black));
@@ -164,11 +163,9 @@ void TestAbout::enterAndEscapeClose()
 
 void TestAbout::systemInfoKeepsTheBoxOpen()
 {
-    m_registry.set(QStringLiteral("SOFTWARE\\Microsoft\\Shared Tools\\MSINFO"), QStringLiteral("PATH"),
-                   QStringLiteral("/usr/bin/sysinfo-tool"));
     m_about->show();
     QTest::mouseClick(find<QPushButton>("cmdSysInfo"), Qt::LeftButton);
-    QCOMPARE(m_dialogs.startedPrograms, QStringList{QStringLiteral("/usr/bin/sysinfo-tool")});
+    QCOMPARE(m_systemInfo.launches, 1);
     QVERIFY(m_about->isVisible());
     QCOMPARE(find<QPushButton>("cmdSysInfo")->text(), QStringLiteral("&System Info..."));
 }
@@ -186,7 +183,7 @@ void TestAbout::showCentredCentresOnTheScreenAndDeletesTheBox()
         modal = about->isVisible() && QApplication::activeModalWidget() == about;
         QTest::keyClick(about, Qt::Key_Escape);
     });
-    AboutDialog::showCentred(&m_owner, m_dialogs, m_registry);
+    AboutDialog::showCentred(&m_owner, m_systemInfo);
 
     const QRect screen = m_owner.screen()->geometry();
     const QSize size = Twips::rect(0, 0, 5865, 3525).size();

@@ -1,4 +1,5 @@
 #include "DataFileWriter.h"
+#include "RecordingSystemInfo.h"
 #include "ScriptedDialogs.h"
 #include "assumptions/StartingSet.h"
 #include "startup/FontSubstitutions.h"
@@ -54,8 +55,9 @@ void TestStartup::missingDataFileEndsWithoutMainWindow()
 {
     QTemporaryDir folder;
     ScriptedDialogs dialogs;
+    RecordingSystemInfo systemInfo;
     QSettings settings(folder.filePath(QStringLiteral("s.ini")), QSettings::IniFormat);
-    const auto window = openMainWindow(dialogs, settings, StartingSet{folder.path(), {}});
+    const auto window = openMainWindow(dialogs, settings, systemInfo, StartingSet{folder.path(), {}});
     QVERIFY(!window);
     QCOMPARE(dialogs.messages.size(), 1);
     // The path is left out of what the user is shown.
@@ -74,8 +76,9 @@ void TestStartup::dataFileHandsOverToShownMainWindow()
     DataFileWriter::write(folder, QStringLiteral("Rostrel.csv"),
                           DataFileWriter::crlf({DataFileWriter::Row().line(), DataFileWriter::Row().input(9, "4").line()}));
     ScriptedDialogs dialogs;
+    RecordingSystemInfo systemInfo;
     QSettings settings(folder.filePath(QStringLiteral("s.ini")), QSettings::IniFormat);
-    const auto window = openMainWindow(dialogs, settings, StartingSet{folder.path(), {}});
+    const auto window = openMainWindow(dialogs, settings, systemInfo, StartingSet{folder.path(), {}});
     QVERIFY(window);
     QVERIFY(window->isVisible());
     QVERIFY(dialogs.messages.isEmpty());
@@ -89,8 +92,9 @@ void TestStartup::fileWithoutDataRowsEndsWithoutMainWindow()
     QTemporaryDir folder;
     const QString path = DataFileWriter::write(folder, QStringLiteral("Rostrel.csv"), "a heading line only\r\n");
     ScriptedDialogs dialogs;
+    RecordingSystemInfo systemInfo;
     QSettings settings(folder.filePath(QStringLiteral("s.ini")), QSettings::IniFormat);
-    const auto window = openMainWindow(dialogs, settings, StartingSet{folder.path(), {}});
+    const auto window = openMainWindow(dialogs, settings, systemInfo, StartingSet{folder.path(), {}});
     QVERIFY(!window);
     QCOMPARE(dialogs.messages.size(), 1);
     QCOMPARE(dialogs.messages[0].text,
@@ -106,9 +110,10 @@ void TestStartup::notesOfTheStartingSetAreShownWithTheWindow()
     QTemporaryDir folder;
     DataFileWriter::write(folder, QStringLiteral("Rostrel.csv"), DataFileWriter::crlf({DataFileWriter::Row().line()}));
     ScriptedDialogs dialogs;
+    RecordingSystemInfo systemInfo;
     QSettings settings(folder.filePath(QStringLiteral("s.ini")), QSettings::IniFormat);
     const QString passedOver = QStringLiteral("Your assumption set \"County fair\" cannot be used: ...");
-    const auto window = openMainWindow(dialogs, settings, StartingSet{folder.path(), {passedOver}});
+    const auto window = openMainWindow(dialogs, settings, systemInfo, StartingSet{folder.path(), {passedOver}});
     QVERIFY(window && window->isVisible());
     QCOMPARE(dialogs.messages.size(), 1);
     QCOMPARE(dialogs.messages[0].text, passedOver);

@@ -15,7 +15,7 @@ MainWindowFixture::MainWindowFixture(const QByteArray &dataFile)
     if (!loaded)
         qFatal("the fixture's data file does not load: %s", qPrintable(loaded.error().description));
     m_table = loaded.table();
-    m_window = std::make_unique<MainWindow>(m_dialogs, *m_settings);
+    m_window = std::make_unique<MainWindow>(m_dialogs, *m_settings, m_systemInfo);
     m_window->setTable(m_table);
     m_window->init();
 }

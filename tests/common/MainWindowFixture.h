@@ -1,5 +1,6 @@
 #pragma once
 
+#include "RecordingSystemInfo.h"
 #include "ScriptedDialogs.h"
 
 #include <QByteArray>
@@ -21,6 +22,7 @@ public:
 
     MainWindow &window() const { return *m_window; }
     ScriptedDialogs &dialogs() { return m_dialogs; }
+    RecordingSystemInfo &systemInfo() { return m_systemInfo; }
     QSettings &settings() { return *m_settings; }
     const QTemporaryDir &folder() const { return m_folder; }
     std::shared_ptr<ResultsTable> table() const { return m_table; }
@@ -33,6 +35,7 @@ public:
 private:
     QTemporaryDir m_folder;
     ScriptedDialogs m_dialogs;
+    RecordingSystemInfo m_systemInfo;
     std::unique_ptr<QSettings> m_settings;
     std::shared_ptr<ResultsTable> m_table;
     std::unique_ptr<MainWindow> m_window;

@@ -203,7 +203,7 @@ void TestFindStaffingDialog::toolbarButtonOpensTheSearch()
     m_dialog->close();
     QTRY_VERIFY(!m_dialog);
 
-    m_fixture->find<QAction>(QStringLiteral("tbToolBar_FindStaffing"))->trigger();
+    m_fixture->find<QAction>(QStringLiteral("mnuToolsFindStaffing"))->trigger();
     auto *dialog = m_fixture->window().findChild<FindStaffingDialog *>();
     QVERIFY(dialog && dialog->isVisible());
 }

@@ -168,7 +168,7 @@ void TestBriefing::windowAndBatchWriteTheSameBriefing()
     const QString plan = DataFileWriter::write(m_fixture->folder(), QStringLiteral("plan.RSC"),
                                                QByteArray("YYYYYYYYY$*%R\"%\"4*\r\n"));
     m_fixture->dialogs().nextOpenNames.enqueue(plan);
-    m_fixture->find<QAction>(QStringLiteral("tbToolBar_Open"))->trigger();
+    m_fixture->find<QAction>(QStringLiteral("mnuFileOpen"))->trigger();
     showResults();
     const QString fromWindow = exportBriefing(QStringLiteral("window.pdf"));
     QVERIFY(m_fixture->dialogs().messages.isEmpty());

@@ -97,7 +97,7 @@ void TestCsvExport::windowAndBatchWriteTheSameFile()
     const QString plan = DataFileWriter::write(m_fixture->folder(), QStringLiteral("plan.RSC"),
                                                QByteArray("YYYYYYYYY$*%R\"%\"4*\r\n"));
     m_fixture->dialogs().nextOpenNames.enqueue(plan);
-    m_fixture->find<QAction>(QStringLiteral("tbToolBar_Open"))->trigger();
+    m_fixture->find<QAction>(QStringLiteral("mnuFileOpen"))->trigger();
     showResults();
     const QString fromWindow = m_fixture->folder().filePath(QStringLiteral("window.csv"));
     exportTo(fromWindow);

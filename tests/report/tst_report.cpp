@@ -287,7 +287,7 @@ void TestReport::windowAndBatchPrintTheSameReport()
     const QString plan = DataFileWriter::write(m_fixture->folder(), QStringLiteral("plan.RSC"),
                                                QByteArray("YYYYYYYYY$*%R\"%\"4*\r\n"));
     m_fixture->dialogs().nextOpenNames.enqueue(plan);
-    m_fixture->find<QAction>(QStringLiteral("tbToolBar_Open"))->trigger();
+    m_fixture->find<QAction>(QStringLiteral("mnuFileOpen"))->trigger();
     shownContent();
     const QString fromWindow = m_fixture->folder().filePath(QStringLiteral("window.pdf"));
     m_fixture->dialogs().nextSaveNames.enqueue(fromWindow);
@@ -326,7 +326,7 @@ void TestReport::dataFileChangedSinceLoadingIsToldNotPrinted()
 void TestReport::cancelledPrintDialogPrintsNothing()
 {
     shownContent();
-    m_fixture->find<QAction>(QStringLiteral("tbToolBar_Print"))->trigger();
+    m_fixture->find<QAction>(QStringLiteral("mnuFilePrint"))->trigger();
     QCOMPARE(m_fixture->dialogs().printDialogTitles, QStringList{QStringLiteral("Page Setup")});
     QCOMPARE(m_fixture->window().printCommands().reportPrinter().pageNumber(), 0);
     QVERIFY(m_fixture->dialogs().messages.isEmpty());

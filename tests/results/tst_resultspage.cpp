@@ -271,7 +271,7 @@ void TestResultsPage::printingOnlyWhileTheResultsShownAreTheScenarios()
                                                    Row().input(9, "4").input(10, "11").line()})};
     const auto printing = [&window] {
         QList<bool> enabled;
-        for (const char *action : {"mnuFilePrint", "tbToolBar_Print", "mnuFileExportPdf", "mnuFileExportCsv"})
+        for (const char *action : {"mnuFilePrint", "mnuFileExportPdf", "mnuFileExportCsv", "mnuFileExportBriefing"})
             enabled << window.find<QAction>(QLatin1String(action))->isEnabled();
         return enabled;
     };

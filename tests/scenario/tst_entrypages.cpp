@@ -123,7 +123,7 @@ void TestEntryPages::totalsFollowEveryResourceChange()
     changed.input(13, staffAndShifts[3]);
     const Row first = Row().input(9, "2").input(10, "8").input(11, "4").input(13, "1");
     MainWindowFixture fixture(DataFileWriter::crlf({first.line(), changed.line()}));
-    QAction *print = fixture.find<QAction>(QStringLiteral("tbToolBar_Print"));
+    QAction *print = fixture.find<QAction>(QStringLiteral("mnuFilePrint"));
     fixture.find<TabStrip>(QStringLiteral("Tabs"))->select(4);
     QVERIFY(print->isEnabled());
 
@@ -144,7 +144,7 @@ void TestEntryPages::totalsFollowEveryResourceChange()
 void TestEntryPages::everySelectionChangeDisablesPrint()
 {
     MainWindowFixture fixture(DataFileWriter::crlf({Row().line(), Row().input(16, "30").input(1, "N").line()}));
-    const auto printEnabled = [&fixture] { return fixture.find<QAction>(QStringLiteral("tbToolBar_Print"))->isEnabled(); };
+    const auto printEnabled = [&fixture] { return fixture.find<QAction>(QStringLiteral("mnuFilePrint"))->isEnabled(); };
     fixture.find<TabStrip>(QStringLiteral("Tabs"))->select(4);
     list(fixture, "cboPercentages", 2)->setCurrentIndex(1);
     QVERIFY(fixture.window().scenario().isModified());

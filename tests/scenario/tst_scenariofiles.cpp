@@ -104,7 +104,7 @@ void TestScenarioFiles::saveWritesToTheScenarioFile()
     dialogs().nextOpenNames.enqueue(path(QStringLiteral("a.RSC")));
     trigger("mnuFileOpen");
     changeScenario();
-    m_fixture->find<QAction>(QStringLiteral("tbToolBar_Save"))->trigger();
+    m_fixture->find<QAction>(QStringLiteral("mnuFileSave"))->trigger();
     QCOMPARE(DataFileWriter::read(path(QStringLiteral("a.RSC"))), OtherKey + "\r\n");
     QVERIFY(!scenario().isModified());
     QCOMPARE(dialogs().messages.last().text, QStringLiteral("The scenario was saved to the file: a.RSC"));

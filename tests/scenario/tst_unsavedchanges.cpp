@@ -75,7 +75,7 @@ void TestUnsavedChanges::run(Command command)
 {
     switch (command) {
     case Command::New: m_fixture->find<QAction>(QStringLiteral("mnuFileNew"))->trigger(); break;
-    case Command::Open: m_fixture->find<QAction>(QStringLiteral("tbToolBar_Open"))->trigger(); break;
+    case Command::Open: m_fixture->find<QAction>(QStringLiteral("mnuFileOpen"))->trigger(); break;
     case Command::Close: m_fixture->window().close(); break;
     }
 }

@@ -181,6 +181,7 @@ void TestAccessibility::toolbarCommandsAnswerToKeys_data()
     QTest::newRow("New") << QKeySequence(Qt::CTRL | Qt::Key_N) << QStringLiteral("mnuFileNew");
     QTest::newRow("Open") << QKeySequence(Qt::CTRL | Qt::Key_O) << QStringLiteral("mnuFileOpen");
     QTest::newRow("Save") << QKeySequence(Qt::CTRL | Qt::Key_S) << QStringLiteral("mnuFileSave");
+    QTest::newRow("Save As") << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S) << QStringLiteral("mnuFileSaveAs");
     QTest::newRow("Print") << QKeySequence(Qt::CTRL | Qt::Key_P) << QStringLiteral("mnuFilePrint");
     QTest::newRow("Help") << QKeySequence(Qt::Key_F1) << QStringLiteral("tbToolBar_Help");
     QTest::newRow("Contact") << QKeySequence(Qt::ALT | Qt::Key_C) << QStringLiteral("tbToolBar_Contact");

@@ -3,10 +3,13 @@
 #include "widgets/TabStrip.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QFrame>
 #include <QLabel>
+#include <QMenu>
 #include <QTest>
 #include <QTextBrowser>
+#include <QToolBar>
 #include <QToolButton>
 
 class TestMainWindow : public QObject
@@ -25,15 +28,19 @@ private Q_SLOTS:
     void resizingKeepsThePageFillingTheWindow();
     void closingStoresPlacementUnlessMinimised();
     void toolbarExitClosesTheWindow();
+    void toolbarAndMenuRunTheSameCommands_data();
+    void toolbarAndMenuRunTheSameCommands();
+    void printIsEnabledAndDisabledOnBothAtOnce();
     void helpButtonsFollowThePageOrResultTabShown_data();
     void helpButtonsFollowThePageOrResultTabShown();
     void newAndOpenGiveTheHelpOfTheFirstPage_data();
     void newAndOpenGiveTheHelpOfTheFirstPage();
 
 private:
-    QAction *toolButton(const QString &key) const;
+    // The action of the toolbar button with the caption.
+    QAction *toolButton(const QString &caption) const;
     // The file of the topic the help window shows after the toolbar button is pressed.
-    QString shownTopic(const QString &key) const;
+    QString shownTopic(const QString &caption) const;
     std::unique_ptr<MainWindowFixture> m_fixture;
     TabStrip *m_tabs = nullptr;
     TabStrip *m_reportTabs = nullptr;
@@ -53,15 +60,20 @@ void TestMainWindow::cleanup()
     m_fixture.reset();
 }
 
-QAction *TestMainWindow::toolButton(const QString &key) const
+QAction *TestMainWindow::toolButton(const QString &caption) const
 {
-    return m_fixture->find<QAction>(QStringLiteral("tbToolBar_") + key);
+    const QList<QAction *> shown = m_fixture->find<QToolBar>(QStringLiteral("tbToolBar"))->actions();
+    const auto found = std::find_if(shown.cbegin(), shown.cend(),
+                                    [&caption](const QAction *action) { return action->iconText() == caption; });
+    if (found == shown.cend())
+        qFatal("no toolbar button %s", qPrintable(caption));
+    return *found;
 }
 
-QString TestMainWindow::shownTopic(const QString &key) const
+QString TestMainWindow::shownTopic(const QString &caption) const
 {
     // The help built beside the test programs, as it lies beside the program.
-    toolButton(key)->trigger();
+    toolButton(caption)->trigger();
     auto *browser = m_fixture->window().findChild<QTextBrowser *>(QStringLiteral("helpBrowser"));
     return browser ? browser->source().fileName() : QStringLiteral("<no help window>");
 }
@@ -165,7 +177,7 @@ void TestMainWindow::closingStoresPlacementUnlessMinimised()
 {
     QSettings &settings = m_fixture->settings();
     {
-        MainWindow window(m_fixture->dialogs(), settings);
+        MainWindow window(m_fixture->dialogs(), settings, m_fixture->systemInfo());
         window.show();
         window.setGeometry(QRect(40, 60, 800, 600));
         QTest::qWait(0);
@@ -178,7 +190,7 @@ void TestMainWindow::closingStoresPlacementUnlessMinimised()
         settings.endGroup();
     }
     settings.setValue(QStringLiteral("Settings/MainLeft"), QStringLiteral("1234"));
-    MainWindow minimised(m_fixture->dialogs(), settings);
+    MainWindow minimised(m_fixture->dialogs(), settings, m_fixture->systemInfo());
     minimised.showMinimized();
     QTest::qWait(0);
     if (!minimised.isMinimized())
@@ -192,6 +204,47 @@ void TestMainWindow::toolbarExitClosesTheWindow()
     m_fixture->window().show();
     toolButton(QStringLiteral("Exit"))->trigger();
     QVERIFY(!m_fixture->window().isVisible());
+}
+
+void TestMainWindow::toolbarAndMenuRunTheSameCommands_data()
+{
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("menu");
+    QTest::addColumn<QString>("menuItem");
+    QTest::newRow("New") << QStringLiteral("New") << QStringLiteral("mnuFile") << QStringLiteral("mnuFileNew");
+    QTest::newRow("Open") << QStringLiteral("Open") << QStringLiteral("mnuFile") << QStringLiteral("mnuFileOpen");
+    QTest::newRow("Save") << QStringLiteral("Save") << QStringLiteral("mnuFile") << QStringLiteral("mnuFileSave");
+    QTest::newRow("Print") << QStringLiteral("Print") << QStringLiteral("mnuFile") << QStringLiteral("mnuFilePrint");
+    QTest::newRow("Find") << QStringLiteral("Find") << QStringLiteral("mnuTools")
+                          << QStringLiteral("mnuToolsFindStaffing");
+    QTest::newRow("Exit") << QStringLiteral("Exit") << QStringLiteral("mnuFile") << QStringLiteral("mnuFileExit");
+}
+
+void TestMainWindow::toolbarAndMenuRunTheSameCommands()
+{
+    QFETCH(QString, caption);
+    QFETCH(QString, menu);
+    QFETCH(QString, menuItem);
+    QAction *item = m_fixture->find<QAction>(menuItem);
+    QCOMPARE(toolButton(caption), item);
+    QVERIFY(m_fixture->find<QMenu>(menu)->actions().contains(item));
+}
+
+void TestMainWindow::printIsEnabledAndDisabledOnBothAtOnce()
+{
+    m_fixture->window().show();
+    auto *toolBar = m_fixture->find<QToolBar>(QStringLiteral("tbToolBar"));
+    QWidget *printButton = toolBar->widgetForAction(toolButton(QStringLiteral("Print")));
+    auto *menuPrint = m_fixture->find<QAction>(QStringLiteral("mnuFilePrint"));
+    const auto enabled = [&] { return QList<bool>{printButton->isEnabled(), menuPrint->isEnabled()}; };
+
+    QCOMPARE(enabled(), QList<bool>({false, false}));
+    m_tabs->select(MainWindow::ResultsPageIndex);
+    QCOMPARE(enabled(), QList<bool>({true, true}));
+    // Another staffing than the results shown.
+    m_tabs->select(0);
+    m_fixture->find<QComboBox>(QStringLiteral("cboResources_0"))->setCurrentIndex(1);
+    QCOMPARE(enabled(), QList<bool>({false, false}));
 }
 
 void TestMainWindow::helpButtonsFollowThePageOrResultTabShown_data()
@@ -243,7 +296,7 @@ void TestMainWindow::helpButtonsFollowThePageOrResultTabShown()
     }
 
     QCOMPARE(shownTopic(QStringLiteral("Help")), topic + QStringLiteral(".html"));
-    QCOMPARE(shownTopic(QStringLiteral("VersionInfo")), QStringLiteral("version-") + topic + QStringLiteral(".html"));
+    QCOMPARE(shownTopic(QStringLiteral("Version")), QStringLiteral("version-") + topic + QStringLiteral(".html"));
     QCOMPARE(shownTopic(QStringLiteral("Contact")), QStringLiteral("contact.html"));
 
     auto *hint = m_fixture->find<QToolButton>(QStringLiteral("btnHint"));
@@ -270,7 +323,7 @@ void TestMainWindow::newAndOpenGiveTheHelpOfTheFirstPage()
     m_fixture->window().show();
     auto *hint = m_fixture->find<QToolButton>(QStringLiteral("btnHint"));
     const auto helpShown = [&] {
-        QStringList shown{shownTopic(QStringLiteral("Help")), shownTopic(QStringLiteral("VersionInfo"))};
+        QStringList shown{shownTopic(QStringLiteral("Help")), shownTopic(QStringLiteral("Version"))};
         if (hint->isVisible()) {
             hint->click();
             shown << m_fixture->window().findChild<QLabel *>(QStringLiteral("lblHint"))->text();

@@ -72,7 +72,7 @@ void TestPlacement::store(const QStringList &values)
 
 QRect TestPlacement::openedPlacement()
 {
-    MainWindow window(m_fixture->dialogs(), m_fixture->settings());
+    MainWindow window(m_fixture->dialogs(), m_fixture->settings(), m_fixture->systemInfo());
     return window.geometry();
 }
 

@@ -1,9 +1,10 @@
 #include "AboutDialog.h"
 
 #include "AboutTexts.h"
-#include "SystemInfo.h"
+#include "SystemInfoLauncher.h"
 #include "widgets/PageBuilder.h"
 #include "widgets/Twips.h"
+#include "widgets/UiFont.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -12,11 +13,10 @@
 #include <QPushButton>
 #include <QScreen>
 
-AboutDialog::AboutDialog(QWidget *owner, Dialogs &dialogs, const RegistryReader &registry)
+AboutDialog::AboutDialog(QWidget *owner, SystemInfoLauncher &systemInfo)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                          | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
-    , m_dialogs(dialogs)
-    , m_registry(registry)
+    , m_systemInfo(systemInfo)
 {
     setObjectName(QStringLiteral("frmAbout"));
     setWindowTitle(QStringLiteral("About Rostrel"));
@@ -34,7 +34,7 @@ void AboutDialog::createTexts()
     on.picture(QStringLiteral("picIcon"), QStringLiteral(":/images/about-icon.svg"), 150, 210, 795, 660);
 
     QLabel *title = on.label(QStringLiteral("lblTitle"), AboutTexts::title(), 1050, 240, 4092, 480);
-    PageBuilder::setFont(title, QStringLiteral("MS Sans Serif"), 12, true);
+    PageBuilder::setFont(title, UiFont::sans(12, true));
     PageBuilder::setTextColour(title, Qt::black);
 
     on.label(QStringLiteral("lblVersion"), AboutTexts::version(), 1050, 780, 4092, 225);
@@ -75,15 +75,15 @@ void AboutDialog::createButtons()
     auto *sysInfo = new QPushButton(QStringLiteral("&System Info..."), this);
     sysInfo->setObjectName(QStringLiteral("cmdSysInfo"));
     Twips::place(sysInfo, 4260, 3075, 1452, 345);
-    connect(sysInfo, &QPushButton::clicked, this, [this] { SystemInfo::start(m_dialogs, m_registry); });
+    connect(sysInfo, &QPushButton::clicked, this, [this] { m_systemInfo.launch(); });
 
     ok->setFocus();
 }
 
-void AboutDialog::showCentred(QWidget *owner, Dialogs &dialogs, const RegistryReader &registry)
+void AboutDialog::showCentred(QWidget *owner, SystemInfoLauncher &systemInfo)
 {
     // Guarded: the owner may be destroyed while the box is open, and takes the box with it.
-    QPointer<AboutDialog> about = new AboutDialog(owner, dialogs, registry);
+    QPointer<AboutDialog> about = new AboutDialog(owner, systemInfo);
     const QScreen *screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
     if (screen) {
         const QRect area = screen->geometry();

@@ -1,5 +1,7 @@
 #include "HintPopup.h"
 
+#include "widgets/UiFont.h"
+
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
@@ -46,8 +48,7 @@ HintPopup::HintPopup(const QString &text, QWidget *owner)
     setPalette(colours);
     setAutoFillBackground(true);
 
-    QFont face(QStringLiteral("MS Sans Serif"));
-    face.setPointSizeF(10);
+    const QFont face = UiFont::sans(10);
     setFont(face);
 
     const QStringList paragraphs = text.split(QLatin1Char('\n'));

@@ -1,19 +1,17 @@
 #include "FontSubstitutions.h"
 
+#include "widgets/UiFont.h"
+
 #include <QApplication>
 #include <QFont>
-#include <QStringList>
 
 namespace FontSubstitutions {
 
 void install()
 {
-    const QStringList sans{QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"), QStringLiteral("DejaVu Sans")};
+    const QFont standard = UiFont::sans(8.25);
     for (const char *face : {"MS Sans Serif", "Microsoft Sans Serif", "Arial", "Tahoma"})
-        QFont::insertSubstitutions(QString::fromLatin1(face), sans);
-
-    QFont standard(QStringLiteral("MS Sans Serif"));
-    standard.setPointSizeF(8.25);
+        QFont::insertSubstitutions(QString::fromLatin1(face), standard.families());
     QApplication::setFont(standard);
 }
 

@@ -27,7 +27,8 @@ void tellWhyThereIsNoTable(Dialogs &dialogs, const RuntimeError &error)
 
 } // namespace
 
-std::unique_ptr<MainWindow> openMainWindow(Dialogs &dialogs, QSettings &settings, const StartingSet &set)
+std::unique_ptr<MainWindow> openMainWindow(Dialogs &dialogs, QSettings &settings, SystemInfoLauncher &systemInfo,
+                                           const StartingSet &set)
 {
     try {
         SplashWindow splash;
@@ -37,7 +38,7 @@ std::unique_ptr<MainWindow> openMainWindow(Dialogs &dialogs, QSettings &settings
             return nullptr;
         }
 
-        auto window = std::make_unique<MainWindow>(dialogs, settings);
+        auto window = std::make_unique<MainWindow>(dialogs, settings, systemInfo);
         window->setTable(loaded.table());
         window->init();
         splash.close();

@@ -5,6 +5,7 @@
 #include <memory>
 
 class Dialogs;
+class SystemInfoLauncher;
 class QSettings;
 class MainWindow;
 struct StartingSet;
@@ -13,4 +14,5 @@ struct StartingSet;
 // table to the main window and shows it. Returns nothing when the data file could not be
 // loaded (the user has been told why) or a hand-over step failed. The set's notes are shown
 // once the window is up.
-std::unique_ptr<MainWindow> openMainWindow(Dialogs &dialogs, QSettings &settings, const StartingSet &set);
+std::unique_ptr<MainWindow> openMainWindow(Dialogs &dialogs, QSettings &settings, SystemInfoLauncher &systemInfo,
+                                           const StartingSet &set);

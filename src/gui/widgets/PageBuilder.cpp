@@ -111,6 +111,11 @@ void PageBuilder::setFont(QWidget *widget, const QString &family, double points,
     QFont font(family);
     font.setPointSizeF(points);
     font.setBold(bold);
+    setFont(widget, font);
+}
+
+void PageBuilder::setFont(QWidget *widget, const QFont &font)
+{
     widget->setFont(font);
     if (auto *label = qobject_cast<QLabel *>(widget))
         fitCaption(label);

@@ -1,5 +1,6 @@
 #include "MainWindow.h"
 
+#include "MainWindowActions.h"
 #include "about/AboutDialog.h"
 #include "assumptions/AssumptionCommands.h"
 #include "campaign/CampaignWindow.h"
@@ -26,6 +27,7 @@
 #include "widgets/StatusClock.h"
 #include "widgets/TabStrip.h"
 #include "widgets/Twips.h"
+#include "widgets/UiFont.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -63,10 +65,11 @@ QString str(const char *text)
 
 } // namespace
 
-MainWindow::MainWindow(Dialogs &dialogs, QSettings &settings, QWidget *parent)
+MainWindow::MainWindow(Dialogs &dialogs, QSettings &settings, SystemInfoLauncher &systemInfo, QWidget *parent)
     : QMainWindow(parent)
     , m_dialogs(dialogs)
     , m_settings(settings)
+    , m_systemInfo(systemInfo)
 {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Tarnell/Wexmoor Rostrel Vodozerezor"));
@@ -80,13 +83,14 @@ MainWindow::MainWindow(Dialogs &dialogs, QSettings &settings, QWidget *parent)
     createCentralArea();
     m_designedButtonPlaces = {m_btnNext->pos(), m_btnHint->pos()};
     connectHelp();
+    connectCommands();
 
+    // Sized now, laid out when first shown: the bars take their heights then, and the resize
+    // that showing sends fits the pages under them.
     restorePlacement();
-    QCoreApplication::processEvents();
 
     for (QFrame *page : m_pages)
         page->hide();
-    QCoreApplication::processEvents();
     m_currentPage = 0;
     m_pages[0]->show();
     m_resultsPage->showSelectedFrame();
@@ -100,73 +104,26 @@ MainWindow::~MainWindow() = default;
 
 void MainWindow::createActions()
 {
-    const auto action = [this](const char *name, const char *caption) {
-        auto *created = new QAction(str(caption), this);
-        created->setObjectName(str(name));
-        return created;
-    };
-    m_mnuFileNew = action("mnuFileNew", "&New");
-    m_mnuFileNew->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
-    m_mnuFileOpen = action("mnuFileOpen", "&Open...");
-    m_mnuFileOpen->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
-    m_mnuFileSave = action("mnuFileSave", "&Save");
-    m_mnuFileSave->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-    m_mnuFileSaveAs = action("mnuFileSaveAs", "Save &As...");
-    m_mnuFileSaveAs->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
-    m_mnuFileTitleNotes = action("mnuFileTitleNotes", "Scenario T&itle and Notes...");
-    m_mnuFilePageSetup = action("mnuFilePageSetup", "Prin&ter Setup");
-    m_mnuFilePrint = action("mnuFilePrint", "&Print...");
-    m_mnuFilePrint->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
-    m_mnuFileExportPdf = action("mnuFileExportPdf", "&Export Report as PDF...");
-    m_mnuFileExportCsv = action("mnuFileExportCsv", "Export Results as &CSV...");
-    m_mnuFileExportBriefing = action("mnuFileExportBriefing", "Export &Briefing as PDF...");
-    m_mnuFileExit = action("mnuFileExit", "E&xit");
-    m_mnuFileExit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
-    m_mnuHelpContents = action("mnuHelpContents", "&Contents");
-    m_mnuHelpSearchForHelpOn = action("mnuHelpSearchForHelpOn", "&Search For Help On...");
-    m_mnuHelpSearchForHelpOn->setVisible(false);
-    m_mnuHelpAbout = action("mnuHelpAbout", "&About ");
-
-    connect(m_mnuFileExit, &QAction::triggered, this, &QWidget::close);
-
-    // The keys that turn pages in tabbed programs; taken here, before a focused list could
-    // read Ctrl+PgDn as a new staff count.
-    QAction *nextPage = action("actNextPage", "Next page");
-    nextPage->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::Key_PageDown)});
-    QAction *previousPage = action("actPreviousPage", "Previous page");
-    previousPage->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab),
-                                QKeySequence(Qt::CTRL | Qt::Key_PageUp)});
-    addActions({nextPage, previousPage});
-    connect(nextPage, &QAction::triggered, this, [this] { turnPage(1); });
-    connect(previousPage, &QAction::triggered, this, [this] { turnPage(-1); });
+    m_actions = std::make_unique<MainWindowActions>(*this);
 }
 
 void MainWindow::createMenus()
 {
     QMenu *file = menuBar()->addMenu(QStringLiteral("&File"));
     file->setObjectName(QStringLiteral("mnuFile"));
-    file->addActions({m_mnuFileNew, m_mnuFileOpen});
+    file->addActions({m_actions->newScenario, m_actions->open});
     file->addSeparator();
-    file->addActions({m_mnuFileSave, m_mnuFileSaveAs, m_mnuFileTitleNotes});
+    file->addActions({m_actions->save, m_actions->saveAs, m_actions->titleNotes});
     file->addSeparator();
-    file->addActions({m_mnuFilePageSetup, m_mnuFilePrint, m_mnuFileExportPdf, m_mnuFileExportCsv, m_mnuFileExportBriefing});
+    file->addActions({m_actions->printerSetup, m_actions->print, m_actions->exportPdf, m_actions->exportCsv,
+                      m_actions->exportBriefing});
     file->addSeparator();
-    file->addAction(m_mnuFileExit);
+    file->addAction(m_actions->exit);
 
     QMenu *tools = menuBar()->addMenu(QStringLiteral("&Tools"));
     tools->setObjectName(QStringLiteral("mnuTools"));
-    QAction *findStaffing = tools->addAction(QStringLiteral("Find &Staffing..."));
-    findStaffing->setObjectName(QStringLiteral("mnuToolsFindStaffing"));
-    connect(findStaffing, &QAction::triggered, this, &MainWindow::openFindStaffing);
-    QAction *compare = tools->addAction(QStringLiteral("&Compare Scenarios..."));
-    compare->setObjectName(QStringLiteral("mnuToolsCompareScenarios"));
-    connect(compare, &QAction::triggered, this, &MainWindow::showComparison);
-    QAction *clinicDay = tools->addAction(QStringLiteral("Clinic &Day..."));
-    clinicDay->setObjectName(QStringLiteral("mnuToolsClinicDay"));
-    connect(clinicDay, &QAction::triggered, this, &MainWindow::showClinicDay);
-    QAction *campaign = tools->addAction(QStringLiteral("Plan Ca&mpaign..."));
-    campaign->setObjectName(QStringLiteral("mnuToolsPlanCampaign"));
-    connect(campaign, &QAction::triggered, this, &MainWindow::showCampaign);
+    tools->addActions(
+        {m_actions->findStaffing, m_actions->compareScenarios, m_actions->clinicDay, m_actions->planCampaign});
     // A new assumption set brings its own data: the lists are refilled and the scenario reset.
     new AssumptionCommands(m_dialogs, *tools, *statusBar(),
                            {[this] { return m_scenarioCommands->maySetAside(); },
@@ -184,9 +141,9 @@ void MainWindow::createMenus()
     auto *rightBar = new QMenuBar(menuBar());
     QMenu *help = rightBar->addMenu(QStringLiteral("&Help"));
     help->setObjectName(QStringLiteral("mnuHelp"));
-    help->addActions({m_mnuHelpContents, m_mnuHelpSearchForHelpOn});
+    help->addActions({m_actions->helpContents, m_actions->helpSearch});
     help->addSeparator();
-    help->addAction(m_mnuHelpAbout);
+    help->addAction(m_actions->about);
     menuBar()->setCornerWidget(rightBar, Qt::TopRightCorner);
 }
 
@@ -206,13 +163,6 @@ void MainWindow::createToolBar()
         m_toolBar->addWidget(gap);
         return gap;
     };
-    const auto button = [this](const char *key, const char *caption, const char *tip, const char *icon) {
-        auto *action = m_toolBar->addAction(QIcon(QStringLiteral(":/images/%1.svg").arg(str(icon))), str(caption));
-        action->setObjectName(QStringLiteral("tbToolBar_%1").arg(str(key)));
-        action->setData(str(key));
-        action->setToolTip(str(tip));
-        connect(action, &QAction::triggered, this, [this, action] { toolbarButtonClicked(action->data().toString()); });
-    };
 
     QWidget *logoHolder = placeholder(1800);
     auto *logo = new QLabel(logoHolder);
@@ -224,26 +174,17 @@ void MainWindow::createToolBar()
     rule->setFrameShape(QFrame::HLine);
     Twips::place(rule, 30, 810, 1485, 30);
 
-    button("New", "New", "Enter a new scenario", "tb-new");
-    button("Open", "Open", "", "tb-open");
-    button("Save", "Save", "Save scenarion", "tb-save");
+    m_toolBar->addActions({m_actions->newScenario, m_actions->open, m_actions->save});
     placeholder(400);
-    button("Print", "Print", "Print results", "tb-print");
+    m_toolBar->addAction(m_actions->print);
     placeholder(400);
-    button("FindStaffing", "Find", "Find the staffing that reaches a target", "tb-find");
+    m_toolBar->addAction(m_actions->findStaffing);
     placeholder(400);
-    button("Help", "Help", "Display help for this screen", "tb-help");
-    button("Contact", "Contact", "Display author's contact information", "tb-contact");
+    m_toolBar->addActions({m_actions->screenHelp, m_actions->contact});
     placeholder(400);
-    button("VersionInfo", "Version", "Version information", "tb-version");
+    m_toolBar->addAction(m_actions->versionInfo);
     placeholder(600);
-    button("Exit", "Exit", "", "tb-exit");
-
-    // New, Open, Save, Print and Exit are reached by the keys of their File menu twins; a
-    // second action with the same keys would make both of them dead.
-    toolButton(QStringLiteral("Help"))->setShortcut(QKeySequence(Qt::Key_F1));
-    toolButton(QStringLiteral("Contact"))->setShortcut(QKeySequence(Qt::ALT | Qt::Key_C));
-    toolButton(QStringLiteral("VersionInfo"))->setShortcut(QKeySequence(Qt::ALT | Qt::Key_V));
+    m_toolBar->addAction(m_actions->exit);
 }
 
 void MainWindow::createStatusBar()
@@ -282,7 +223,7 @@ void MainWindow::createCentralArea()
 
     m_tabs = new TabStrip(m_central);
     m_tabs->setObjectName(QStringLiteral("Tabs"));
-    m_tabs->setFont(QFont(QStringLiteral("Tahoma"), 9.75));
+    m_tabs->setFont(UiFont::sans(9.75));
     for (const PageTab &tab : PageTabs)
         m_tabs->addTab(str(tab.caption), str(tab.key), str(tab.toolTip));
     connect(m_tabs, &TabStrip::tabSelected, this, &MainWindow::pageSwitch);
@@ -311,7 +252,7 @@ void MainWindow::createCentralArea()
     m_btnNext->setText(QStringLiteral("Next Page"));
     m_btnNext->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     // The button is narrow: a smaller face keeps its caption whole.
-    PageBuilder::setFont(m_btnNext, QStringLiteral("MS Sans Serif"), 7);
+    m_btnNext->setFont(UiFont::sans(7));
     Twips::place(m_btnNext, 8220, 5280 + top, 735, 885);
     connect(m_btnNext, &QToolButton::clicked, this, &MainWindow::nextPage);
 
@@ -324,11 +265,6 @@ void MainWindow::createCentralArea()
     Twips::place(m_btnHint, 8580, 2400 + top, 615, 585);
 
     m_scenarioCommands = std::make_unique<ScenarioCommands>(*m_scenario, m_dialogs, m_session, m_settings);
-    connect(m_mnuFileNew, &QAction::triggered, m_scenarioCommands.get(), &ScenarioCommands::fileNew);
-    connect(m_mnuFileOpen, &QAction::triggered, m_scenarioCommands.get(), &ScenarioCommands::fileOpen);
-    connect(m_mnuFileSave, &QAction::triggered, m_scenarioCommands.get(), &ScenarioCommands::fileSave);
-    connect(m_mnuFileSaveAs, &QAction::triggered, m_scenarioCommands.get(), &ScenarioCommands::fileSaveAs);
-    connect(m_mnuFileTitleNotes, &QAction::triggered, m_scenarioCommands.get(), &ScenarioCommands::editNotes);
     connect(m_scenarioCommands.get(), &ScenarioCommands::scenarioReplaced, this, [this] {
         showVersionNote();
         setPrintEnabled(false);
@@ -348,11 +284,6 @@ void MainWindow::createCentralArea()
     connect(m_printCommands.get(), &PrintCommands::exported, this, [this](const QString &path) {
         m_statusText->setText(QStringLiteral("Exported to %1").arg(QDir::toNativeSeparators(path)));
     });
-    connect(m_mnuFilePageSetup, &QAction::triggered, m_printCommands.get(), &PrintCommands::printerSetup);
-    connect(m_mnuFilePrint, &QAction::triggered, m_printCommands.get(), &PrintCommands::print);
-    connect(m_mnuFileExportPdf, &QAction::triggered, m_printCommands.get(), &PrintCommands::exportPdf);
-    connect(m_mnuFileExportCsv, &QAction::triggered, m_printCommands.get(), &PrintCommands::exportCsv);
-    connect(m_mnuFileExportBriefing, &QAction::triggered, m_printCommands.get(), &PrintCommands::exportBriefing);
 
     // Front to back: the buttons, the pages, the tab strip, the picture, the two bands.
     for (QFrame *shape : m_shapes)
@@ -376,19 +307,43 @@ void MainWindow::connectHelp()
         std::make_unique<ContextHelp>(this, m_dialogs, *m_helpViewer, HelpFileSetting::read(m_settings, helpFolder));
     connect(m_btnHint, &QToolButton::clicked, this,
             [this] { m_contextHelp->hintButton(m_helpContext); });
-    connect(m_mnuHelpContents, &QAction::triggered, this, [this] { m_contextHelp->contents(); });
-    connect(m_mnuHelpSearchForHelpOn, &QAction::triggered, this, [this] { m_contextHelp->search(); });
-    connect(m_mnuHelpAbout, &QAction::triggered, this, [this] { AboutDialog::showCentred(this, m_dialogs, m_registry); });
+}
+
+void MainWindow::connectCommands()
+{
+    connect(m_actions->exit, &QAction::triggered, this, &QWidget::close);
+    connect(m_actions->nextPage, &QAction::triggered, this, [this] { turnPage(1); });
+    connect(m_actions->previousPage, &QAction::triggered, this, [this] { turnPage(-1); });
+    connect(m_actions->findStaffing, &QAction::triggered, this, &MainWindow::openFindStaffing);
+    connect(m_actions->compareScenarios, &QAction::triggered, this, &MainWindow::showComparison);
+    connect(m_actions->clinicDay, &QAction::triggered, this, &MainWindow::showClinicDay);
+    connect(m_actions->planCampaign, &QAction::triggered, this, &MainWindow::showCampaign);
+
+    ScenarioCommands *scenario = m_scenarioCommands.get();
+    connect(m_actions->newScenario, &QAction::triggered, scenario, &ScenarioCommands::fileNew);
+    connect(m_actions->open, &QAction::triggered, scenario, &ScenarioCommands::fileOpen);
+    connect(m_actions->save, &QAction::triggered, scenario, &ScenarioCommands::fileSave);
+    connect(m_actions->saveAs, &QAction::triggered, scenario, &ScenarioCommands::fileSaveAs);
+    connect(m_actions->titleNotes, &QAction::triggered, scenario, &ScenarioCommands::editNotes);
+
+    PrintCommands *printing = m_printCommands.get();
+    connect(m_actions->printerSetup, &QAction::triggered, printing, &PrintCommands::printerSetup);
+    connect(m_actions->print, &QAction::triggered, printing, &PrintCommands::print);
+    connect(m_actions->exportPdf, &QAction::triggered, printing, &PrintCommands::exportPdf);
+    connect(m_actions->exportCsv, &QAction::triggered, printing, &PrintCommands::exportCsv);
+    connect(m_actions->exportBriefing, &QAction::triggered, printing, &PrintCommands::exportBriefing);
+
+    connect(m_actions->helpContents, &QAction::triggered, this, [this] { m_contextHelp->contents(); });
+    connect(m_actions->helpSearch, &QAction::triggered, this, [this] { m_contextHelp->search(); });
+    connect(m_actions->screenHelp, &QAction::triggered, this, [this] { m_contextHelp->helpButton(m_helpContext); });
+    connect(m_actions->contact, &QAction::triggered, this, [this] { m_contextHelp->contactButton(); });
+    connect(m_actions->versionInfo, &QAction::triggered, this, [this] { m_contextHelp->versionButton(m_helpContext); });
+    connect(m_actions->about, &QAction::triggered, this, [this] { AboutDialog::showCentred(this, m_systemInfo); });
 }
 
 int MainWindow::toolbarHeight() const
 {
     return m_toolBar->height();
-}
-
-QAction *MainWindow::toolButton(const QString &key) const
-{
-    return m_toolBar->findChild<QAction *>(QStringLiteral("tbToolBar_%1").arg(key));
 }
 
 void MainWindow::setTable(std::shared_ptr<ResultsTable> table)
@@ -413,11 +368,7 @@ void MainWindow::showVersionNote()
 
 void MainWindow::setPrintEnabled(bool enabled)
 {
-    toolButton(QStringLiteral("Print"))->setEnabled(enabled);
-    m_mnuFilePrint->setEnabled(enabled);
-    m_mnuFileExportPdf->setEnabled(enabled);
-    m_mnuFileExportCsv->setEnabled(enabled);
-    m_mnuFileExportBriefing->setEnabled(enabled);
+    m_actions->setResultsOutputEnabled(enabled);
 }
 
 ReportContent MainWindow::reportContent() const
@@ -531,26 +482,3 @@ void MainWindow::pinForComparison()
         comparison->addScenario(m_scenario->notes().titleOr(unnamed), m_scenario->inputs());
     }
 }
-
-void MainWindow::toolbarButtonClicked(const QString &key)
-{
-    if (key == QLatin1String("New"))
-        m_scenarioCommands->fileNew();
-    else if (key == QLatin1String("Save"))
-        m_scenarioCommands->fileSave();
-    else if (key == QLatin1String("Open"))
-        m_scenarioCommands->fileOpen();
-    else if (key == QLatin1String("Print"))
-        m_mnuFilePrint->trigger();
-    else if (key == QLatin1String("FindStaffing"))
-        openFindStaffing();
-    else if (key == QLatin1String("Exit"))
-        close();
-    else if (key == QLatin1String("Contact"))
-        m_contextHelp->contactButton();
-    else if (key == QLatin1String("Help"))
-        m_contextHelp->helpButton(m_helpContext);
-    else if (key == QLatin1String("VersionInfo"))
-        m_contextHelp->versionButton(m_helpContext);
-}
-

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "about/IniRegistryReader.h"
 #include "help/HelpContext.h"
 
 #include "session/PlanningSession.h"
@@ -16,6 +15,7 @@ class CampaignWindow;
 class ClinicDayWindow;
 class CompareScenariosDialog;
 class Dialogs;
+class MainWindowActions;
 class QAction;
 class QFrame;
 class QLabel;
@@ -27,6 +27,7 @@ class EntryPages;
 class ResultsPage;
 class Scenario;
 class ScenarioCommands;
+class SystemInfoLauncher;
 class PrintCommands;
 class ContextHelp;
 class QtHelpViewer;
@@ -47,7 +48,7 @@ public:
     static constexpr int ResultsPageIndex = 4;
 
     // Runs the window's load: the window is laid out but has no table and stays hidden.
-    MainWindow(Dialogs &dialogs, QSettings &settings, QWidget *parent = nullptr);
+    MainWindow(Dialogs &dialogs, QSettings &settings, SystemInfoLauncher &systemInfo, QWidget *parent = nullptr);
     ~MainWindow() override;
 
     void setTable(std::shared_ptr<ResultsTable> table);
@@ -59,7 +60,6 @@ public:
     // True when the page shows the results of the scenario selected.
     bool showResults();
 
-    void toolbarButtonClicked(const QString &key);
     ReportContent reportContent() const;
     BriefingContent briefingContent() const;
     PrintCommands &printCommands() const { return *m_printCommands; }
@@ -75,6 +75,8 @@ private:
     ModelParameters modelParameters() const;
     std::optional<ScenarioRecord> currentRecord() const;
     void createActions();
+    // Every action to what it runs, once the pages and the commands exist.
+    void connectCommands();
     void createMenus();
     void createToolBar();
     void createStatusBar();
@@ -110,12 +112,12 @@ private:
     // Selects the page `step` tabs on, round from the last page to the first and back.
     void turnPage(int step);
     void applyHelpContext(HelpContext context);
-    QAction *toolButton(const QString &key) const;
     // Pixel offset of the form's client area (where the toolbar starts) to the central area.
     int toolbarHeight() const;
 
     Dialogs &m_dialogs;
     QSettings &m_settings;
+    SystemInfoLauncher &m_systemInfo;
     PlanningSession m_session;
     HelpContext m_helpContext = HelpContext::EnterPersonnel;
     int m_currentPage = 0;
@@ -132,20 +134,7 @@ private:
     std::array<QFrame *, 2> m_shapes{};
     QLabel *m_statusText = nullptr;
 
-    QAction *m_mnuFileNew = nullptr;
-    QAction *m_mnuFileOpen = nullptr;
-    QAction *m_mnuFileSave = nullptr;
-    QAction *m_mnuFileSaveAs = nullptr;
-    QAction *m_mnuFileTitleNotes = nullptr;
-    QAction *m_mnuFilePageSetup = nullptr;
-    QAction *m_mnuFilePrint = nullptr;
-    QAction *m_mnuFileExportPdf = nullptr;
-    QAction *m_mnuFileExportCsv = nullptr;
-    QAction *m_mnuFileExportBriefing = nullptr;
-    QAction *m_mnuFileExit = nullptr;
-    QAction *m_mnuHelpContents = nullptr;
-    QAction *m_mnuHelpSearchForHelpOn = nullptr;
-    QAction *m_mnuHelpAbout = nullptr;
+    std::unique_ptr<MainWindowActions> m_actions;
 
     // The pages and the commands work on the scenario, so it outlives them.
     std::unique_ptr<Scenario> m_scenario;
@@ -153,7 +142,6 @@ private:
     std::unique_ptr<ResultsPage> m_resultsPage;
     std::unique_ptr<ScenarioCommands> m_scenarioCommands;
     std::unique_ptr<PrintCommands> m_printCommands;
-    IniRegistryReader m_registry;
     // The viewer outlives the operations that use it.
     std::unique_ptr<QtHelpViewer> m_helpViewer;
     std::unique_ptr<ContextHelp> m_contextHelp;
