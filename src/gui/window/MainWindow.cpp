@@ -223,7 +223,8 @@ void MainWindow::createCentralArea()
 
     m_tabs = new TabStrip(m_central);
     m_tabs->setObjectName(QStringLiteral("Tabs"));
-    m_tabs->setFont(UiFont::sans(9.75));
+    // The tabs have always been drawn at 9 points: the 9.75 of their design was rounded down.
+    m_tabs->setFont(UiFont::sans(9));
     for (const PageTab &tab : PageTabs)
         m_tabs->addTab(str(tab.caption), str(tab.key), str(tab.toolTip));
     connect(m_tabs, &TabStrip::tabSelected, this, &MainWindow::pageSwitch);
