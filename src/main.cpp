@@ -12,6 +12,7 @@
 #include "startup/BatchReport.h"
 #include "startup/FontSubstitutions.h"
 #include "startup/Startup.h"
+#include "widgets/AccessibleInterfaces.h"
 #include "window/MainWindow.h"
 
 #include <QApplication>
@@ -150,6 +151,7 @@ int openWindow(int argc, char *argv[])
     // Lets the desktop match the window to the installed menu entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(ROSTREL_APP_ID));
     FontSubstitutions::install();
+    AccessibleInterfaces::install();
 
     QSettings settings;
     QtDialogs dialogs(settings);

@@ -5,10 +5,12 @@
 #include "scenario/ScenarioKey.h"
 #include "startup/FontSubstitutions.h"
 #include "table/ResultsTable.h"
+#include "widgets/AccessibleInterfaces.h"
 
 MainWindowFixture::MainWindowFixture(const QByteArray &dataFile)
 {
     FontSubstitutions::install();
+    AccessibleInterfaces::install();
     m_settings = std::make_unique<QSettings>(m_folder.filePath(QStringLiteral("settings.ini")), QSettings::IniFormat);
     const TableLoadResult loaded =
         ResultsTable::load(DataFileWriter::write(m_folder, QStringLiteral("Rostrel.csv"), dataFile));

@@ -9,9 +9,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTabBar>
 #include <QTest>
+
+#include <algorithm>
 
 using DataFileWriter::Row;
 
@@ -25,17 +28,40 @@ QAccessibleInterface *accessible(QWidget *widget)
     return found;
 }
 
+QStringList wordsOf(const QString &text)
+{
+    static const QRegularExpression notAWord(QStringLiteral("\\W+"));
+    return text.split(notAWord, Qt::SkipEmptyParts);
+}
+
 // What a screen reader says when the widget takes the focus: its label, if another widget
-// labels it, then its own name (a list's name is the item it shows).
+// labels it, then its own name unless the label has already said every word of it, then its
+// value.
 QString announcement(QWidget *widget)
 {
     QAccessibleInterface *self = accessible(widget);
     QStringList parts;
     for (const auto &[label, relation] : self->relations(QAccessible::Label))
         parts << label->text(QAccessible::Name);
-    parts << self->text(QAccessible::Name);
+    const QStringList labelWords = wordsOf(parts.join(QLatin1Char(' ')));
+    const QStringList nameWords = wordsOf(self->text(QAccessible::Name));
+    if (!std::all_of(nameWords.cbegin(), nameWords.cend(), [&](const QString &w) { return labelWords.contains(w); }))
+        parts << self->text(QAccessible::Name);
+    parts << self->text(QAccessible::Value);
     parts.removeAll(QString());
     return parts.join(QStringLiteral(", "));
+}
+
+// What the update handler saw: the object and the kind of every accessibility event.
+QList<QPair<QObject *, QAccessible::Event>> &eventsSeen()
+{
+    static QList<QPair<QObject *, QAccessible::Event>> seen;
+    return seen;
+}
+
+void recordEvent(QAccessibleEvent *event)
+{
+    eventsSeen().append({event->object(), event->type()});
 }
 
 } // namespace
@@ -51,6 +77,8 @@ private Q_SLOTS:
     void tabWalksEachPageInReadingOrder_data();
     void tabWalksEachPageInReadingOrder();
     void resultGridIsReadCellByCell();
+    void entryListsSayWhatTheyAskAndTheirChoice_data();
+    void entryListsSayWhatTheyAskAndTheirChoice();
     void highUtilisationIsNotToldByColourAlone();
     void toolbarCommandsAnswerToKeys_data();
     void toolbarCommandsAnswerToKeys();
@@ -157,6 +185,54 @@ void TestAccessibility::resultGridIsReadCellByCell()
     // Station row 1: the position, then physicians (field 20) and nurses (field 29); then row 2.
     QCOMPARE(heard, (QStringList{QStringLiteral("Triage personnel"), QStringLiteral("r20"), QStringLiteral("r29"),
                                  QStringLiteral("r30")}));
+}
+
+void TestAccessibility::entryListsSayWhatTheyAskAndTheirChoice_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<QString>("name");
+
+    // Named by the label's words, without its footnote mark and colon.
+    QTest::newRow("count") << 0 << QStringLiteral("cboResources_0") << QStringLiteral("Number of Physicians per shift");
+    QTest::newRow("marked label") << 0 << QStringLiteral("cboResources_1")
+                                  << QStringLiteral("Number of Nurses per shift");
+    QTest::newRow("yes or no") << 1 << QStringLiteral("cboResources_11") << QStringLiteral("Witness");
+    QTest::newRow("percentage") << 2 << QStringLiteral("cboPercentages_2")
+                                << QStringLiteral("Percentage of families sent to medical screener");
+}
+
+void TestAccessibility::entryListsSayWhatTheyAskAndTheirChoice()
+{
+    QFETCH(int, page);
+    QFETCH(QString, list);
+    QFETCH(QString, name);
+
+    showPage(page);
+    auto *entry = m_fixture->find<QComboBox>(list);
+    QVERIFY(entry->isEnabled() && entry->count() > 1);
+    entry->setFocus(Qt::TabFocusReason);
+    QAccessibleInterface *heard = accessible(entry);
+    QCOMPARE(heard->text(QAccessible::Name), name);
+    // A reader takes the value it says from the text and the value interfaces.
+    QAccessibleTextInterface *text = heard->textInterface();
+    QAccessibleValueInterface *value = heard->valueInterface();
+    QVERIFY(text && value);
+    const auto shown = [&] { return text->text(0, text->characterCount()); };
+    const QString before = entry->currentText();
+    QCOMPARE(shown(), before);
+    QCOMPARE(heard->text(QAccessible::Value), before);
+    const QVariant valueBefore = value->currentValue();
+
+    // The arrow key's choice is told as a change of value, and the new value reads as shown.
+    eventsSeen().clear();
+    const QAccessible::UpdateHandler previous = QAccessible::installUpdateHandler(recordEvent);
+    QTest::keyClick(entry, entry->currentIndex() + 1 < entry->count() ? Qt::Key_Down : Qt::Key_Up);
+    QAccessible::installUpdateHandler(previous);
+    QVERIFY(eventsSeen().contains(qMakePair(static_cast<QObject *>(entry), QAccessible::ValueChanged)));
+    QVERIFY(entry->currentText() != before);
+    QCOMPARE(shown(), entry->currentText());
+    QVERIFY(value->currentValue() != valueBefore);
 }
 
 void TestAccessibility::highUtilisationIsNotToldByColourAlone()
