@@ -52,6 +52,21 @@ QString announcement(QWidget *widget)
     return parts.join(QStringLiteral(", "));
 }
 
+// The interfaces below the window's own that a reader would take for windows.
+QStringList windowsInside(QAccessibleInterface *parent)
+{
+    QStringList found;
+    for (int i = 0; i < parent->childCount(); ++i) {
+        QAccessibleInterface *child = parent->child(i);
+        if (!child)
+            continue;
+        if (child->role() == QAccessible::Border || child->role() == QAccessible::Window)
+            found << child->object()->objectName();
+        found << windowsInside(child);
+    }
+    return found;
+}
+
 // What the update handler saw: the object and the kind of every accessibility event.
 QList<QPair<QObject *, QAccessible::Event>> &eventsSeen()
 {
@@ -79,6 +94,7 @@ private Q_SLOTS:
     void resultGridIsReadCellByCell();
     void entryListsSayWhatTheyAskAndTheirChoice_data();
     void entryListsSayWhatTheyAskAndTheirChoice();
+    void pagesAreNotTakenForWindows();
     void highUtilisationIsNotToldByColourAlone();
     void toolbarCommandsAnswerToKeys_data();
     void toolbarCommandsAnswerToKeys();
@@ -145,9 +161,10 @@ void TestAccessibility::tabWalksEachPageInReadingOrder_data()
         << QStringList{QStringLiteral("Enter % of Families"),
                        QStringLiteral("Percentage of families sent to medical screener:, 20%"), QStringLiteral("Hint"),
                        QStringLiteral("Next Page")};
-    QTest::newRow("Scenario Summary") << 3
-                                      << QStringList{QStringLiteral("Scenario Summary"), QStringLiteral("Hint"),
-                                                     QStringLiteral("Next Page")};
+    // The figures of the summary, each said with its caption, in the order they stand.
+    QTest::newRow("Scenario Summary") << 3 << QStringList{QStringLiteral("Scenario Summary"), QStringLiteral("Hint"),
+                                                          QStringLiteral("Next Page")};
+    // The three figures stand above the grid they sum up.
     QTest::newRow("See Results") << 4
                                  << QStringList{QStringLiteral("See Results"), QStringLiteral("Pin for Comparison"),
                                                 QStringLiteral("People Treated"),
@@ -233,6 +250,12 @@ void TestAccessibility::entryListsSayWhatTheyAskAndTheirChoice()
     QVERIFY(entry->currentText() != before);
     QCOMPARE(shown(), entry->currentText());
     QVERIFY(value->currentValue() != valueBefore);
+}
+
+void TestAccessibility::pagesAreNotTakenForWindows()
+{
+    showPage(4);
+    QCOMPARE(windowsInside(accessible(&m_fixture->window())), QStringList());
 }
 
 void TestAccessibility::highUtilisationIsNotToldByColourAlone()

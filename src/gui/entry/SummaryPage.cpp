@@ -31,6 +31,7 @@ void buildTotalsBand(PageBuilder &on, EntryControls &controls)
                                  705, height);
         label->setAlignment(Qt::AlignCenter);
         PageBuilder::setFont(label, QStringLiteral("MS Sans Serif"), 9.75);
+        PageBuilder::makeReadable(label);
         caption->setBuddy(label);
         controls.lblSummary[index] = label;
     };
@@ -38,6 +39,7 @@ void buildTotalsBand(PageBuilder &on, EntryControls &controls)
         QLabel *label = on.label(indexed("lblSummaryTotal", index), QStringLiteral("0"), left, top, 705, height);
         label->setAlignment(Qt::AlignCenter);
         PageBuilder::setFont(label, QStringLiteral("MS Sans Serif"), 9.75, true);
+        PageBuilder::makeReadable(label);
         caption->setBuddy(label);
         controls.lblSummaryTotal[index] = label;
     };
@@ -99,6 +101,7 @@ void buildStations(QWidget *page, PageBuilder &on, EntryControls &controls)
         PageBuilder::setBackground(value, Colours::lightBlue());
         PageBuilder::setFont(value, QStringLiteral("MS Sans Serif"), 9.75, true);
         value->setAlignment(Qt::AlignCenter);
+        PageBuilder::makeReadable(value);
         caption->setBuddy(value);
         controls.lblSummary[station.index] = value;
     }

@@ -181,6 +181,7 @@ void ResultsPage::buildFiguresFrame(QFrame *frame)
         label->setFrameShape(QFrame::Box);
         label->setAlignment(Qt::AlignCenter);
         PageBuilder::setFont(label, QStringLiteral("MS Sans Serif"), 12, true);
+        PageBuilder::makeReadable(label);
         return label;
     };
 
@@ -193,4 +194,8 @@ void ResultsPage::buildFiguresFrame(QFrame *frame)
             Colours::lightGreen())
         ->setBuddy(m_lblMaxPeople = figure(QStringLiteral("lblMaxPeople"), 660));
     on.band(QStringLiteral("Line_figures"), Qt::black, 5130, 60, 15, 990);
+    // The keys reach the figures in the order they stand, above the grid they sum up.
+    QWidget::setTabOrder(m_lblStaffPerShift[1], m_lblStaffPerShift[0]);
+    QWidget::setTabOrder(m_lblStaffPerShift[0], m_lblMaxPeople);
+    QWidget::setTabOrder(m_lblMaxPeople, m_grids[0]);
 }

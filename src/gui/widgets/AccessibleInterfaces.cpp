@@ -3,7 +3,8 @@
 #include "EntryList.h"
 #include "EntryListAccessible.h"
 
-#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QFrame>
 
 namespace AccessibleInterfaces {
 
@@ -13,6 +14,13 @@ QAccessibleInterface *interfaceFor(const QString &className, QObject *object)
 {
     if (className == QLatin1String(EntryList::staticMetaObject.className()))
         return new EntryListAccessible(static_cast<EntryList *>(object));
+    // A plain frame inside a window is a page or a panel of one, not a window of its own: the
+    // stock role would have a reader announce it as another window opening.
+    if (className == QLatin1String(QFrame::staticMetaObject.className())) {
+        auto *frame = static_cast<QFrame *>(object);
+        if (!frame->isWindow())
+            return new QAccessibleWidget(frame, QAccessible::Grouping);
+    }
     return nullptr;
 }
 

@@ -88,6 +88,13 @@ void PageBuilder::fitCaption(QLabel *label)
     label->resize(width, std::max(label->height(), label->heightForWidth(width)));
 }
 
+void PageBuilder::makeReadable(QLabel *figure)
+{
+    // Selectable by the keys alone: the mouse keeps passing over the figure as over any text.
+    figure->setTextInteractionFlags(Qt::TextSelectableByKeyboard);
+    figure->setFocusPolicy(Qt::StrongFocus);
+}
+
 void PageBuilder::setBackground(QWidget *widget, const QColor &colour)
 {
     QPalette palette = widget->palette();

@@ -32,6 +32,8 @@ public:
     // Gives the widget the font, and a label the width its caption needs in it.
     static void setFont(QWidget *widget, const QFont &font);
     static void fitCaption(QLabel *label);
+    // A figure the keyboard stops at, so that a screen reader says it with the caption that labels it.
+    static void makeReadable(QLabel *figure);
 
 private:
     QWidget *m_container;
