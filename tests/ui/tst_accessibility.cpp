@@ -95,6 +95,7 @@ private Q_SLOTS:
     void entryListsSayWhatTheyAskAndTheirChoice_data();
     void entryListsSayWhatTheyAskAndTheirChoice();
     void pagesAreNotTakenForWindows();
+    void resultGridNamesCellsByTheirCaptions();
     void highUtilisationIsNotToldByColourAlone();
     void toolbarCommandsAnswerToKeys_data();
     void toolbarCommandsAnswerToKeys();
@@ -256,6 +257,21 @@ void TestAccessibility::pagesAreNotTakenForWindows()
 {
     showPage(4);
     QCOMPARE(windowsInside(accessible(&m_fixture->window())), QStringList());
+}
+
+void TestAccessibility::resultGridNamesCellsByTheirCaptions()
+{
+    showPage(4);
+    QAccessibleTableInterface *utilisation = table(QStringLiteral("T2"));
+    QAccessibleTableCellInterface *busy = utilisation->cellAt(1, 1)->tableCellInterface();
+    QCOMPARE(utilisation->cellAt(1, 1)->text(QAccessible::Name), QStringLiteral("85"));
+    const QList<QAccessibleInterface *> column = busy->columnHeaderCells();
+    const QList<QAccessibleInterface *> row = busy->rowHeaderCells();
+    QCOMPARE(column.size(), 1);
+    QCOMPARE(row.size(), 1);
+    QCOMPARE(column.first()->text(QAccessible::Name), QStringLiteral("Physicians"));
+    QCOMPARE(row.first()->text(QAccessible::Name), QStringLiteral("Triage personnel"));
+    QCOMPARE(utilisation->columnDescription(3), QStringLiteral("Other staff"));
 }
 
 void TestAccessibility::highUtilisationIsNotToldByColourAlone()

@@ -98,6 +98,14 @@ QVariant ResultTableModel::data(const QModelIndex &index, int role) const
     }
 }
 
+QVariant ResultTableModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (role != Qt::DisplayRole)
+        return {};
+    const QModelIndex cell = orientation == Qt::Horizontal ? index(0, section) : index(section, 0);
+    return cell.isValid() ? data(cell, Qt::DisplayRole) : QVariant();
+}
+
 Qt::ItemFlags ResultTableModel::flags(const QModelIndex &index) const
 {
     return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
