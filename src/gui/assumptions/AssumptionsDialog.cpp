@@ -5,6 +5,7 @@
 #include "assumptions/DataSetSize.h"
 #include "dialogs/Dialogs.h"
 #include "widgets/DialogButton.h"
+#include "widgets/Placeholder.h"
 #include "widgets/WindowPlacement.h"
 
 #include <QDialogButtonBox>
@@ -45,7 +46,7 @@ AssumptionsDialog::AssumptionsDialog(const AssumptionSet &current, const QByteAr
 
     m_name->setObjectName(QStringLiteral("setName"));
     m_name->setMaxLength(AssumptionSet::ShownNameLength);
-    m_name->setPlaceholderText(QStringLiteral("e.g. County fair clinic, 3-min vaccination"));
+    setPlaceholder(m_name, QStringLiteral("e.g. County fair clinic, 3-min vaccination"));
     auto *nameRow = new QHBoxLayout;
     auto *nameLabel = new QLabel(QStringLiteral("Set &name:"), this);
     nameLabel->setBuddy(m_name);

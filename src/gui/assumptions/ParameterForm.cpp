@@ -2,6 +2,8 @@
 
 #include "ParameterCatalogue.h"
 #include "ParameterText.h"
+#include "widgets/Colours.h"
+#include "widgets/PageBuilder.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -90,7 +92,7 @@ ParameterForm::ParameterForm(const QByteArray &parameterText, const QByteArray &
             auto *note = new QLabel(fromModel(entry.explanation), this);
             note->setObjectName(QStringLiteral("note_") + name);
             note->setWordWrap(true);
-            note->setStyleSheet(QStringLiteral("color: palette(mid);"));
+            PageBuilder::setTextColour(note, Colours::quietText());
             grid->addWidget(note, row + 2, 1, 1, 3);
         }
         m_fields.push_back({entry.section, entry.key, edit, error});

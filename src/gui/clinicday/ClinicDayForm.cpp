@@ -2,6 +2,7 @@
 
 #include "clinicday/DayClock.h"
 #include "clinicday/SeedText.h"
+#include "widgets/Placeholder.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -62,8 +63,9 @@ ClinicDayForm::ClinicDayForm(QWidget *parent)
     addField(*layout, FamiliesPerAppointment, QStringLiteral("txtSlotFamilies"), QStringLiteral("Families boo&ked a slot"));
     addField(*layout, NoShow, QStringLiteral("txtNoShow"), QStringLiteral("&Missed appointments (%)"));
     addField(*layout, Punctuality, QStringLiteral("txtPunctuality"), QStringLiteral("Earl&y or late by (minutes)"));
-    addField(*layout, HourlyProfile, QStringLiteral("txtHourlyProfile"), QStringLiteral("Share of e&ach hour"))
-        ->setPlaceholderText(QStringLiteral("one number an opening hour, e.g. 3, 2, 1, 1"));
+    setPlaceholder(
+        addField(*layout, HourlyProfile, QStringLiteral("txtHourlyProfile"), QStringLiteral("Share of e&ach hour")),
+        QStringLiteral("one number an opening hour, e.g. 3, 2, 1, 1"));
     addField(*layout, ObservationMinutes, QStringLiteral("txtObservationMinutes"), QStringLiteral("O&bservation (minutes)"));
     addField(*layout, ObservationChairs, QStringLiteral("txtChairs"), QStringLiteral("Observatio&n chairs"));
     addField(*layout, Replications, QStringLiteral("txtReplications"), QStringLiteral("Days to simu&late"));
@@ -196,8 +198,8 @@ void ClinicDayForm::showProblems(const std::vector<DayPlanProblem> &problems)
 
 void ClinicDayForm::setPlannedFamiliesPerHour(double familiesPerHour)
 {
-    m_fields[FamiliesPerDay].edit->setPlaceholderText(
-        QStringLiteral("the scenario's rate: %1 an hour").arg(QString::number(familiesPerHour, 'f', 1)));
+    setPlaceholder(m_fields[FamiliesPerDay].edit,
+                   QStringLiteral("the scenario's rate: %1 an hour").arg(QString::number(familiesPerHour, 'f', 1)));
 }
 
 void ClinicDayForm::showAt(DayPlanField field, const QString &message)

@@ -8,6 +8,7 @@
 #include "scenario/Scenario.h"
 #include "table/DataFileError.h"
 #include "table/ResultsTable.h"
+#include "widgets/Placeholder.h"
 #include "widgets/WindowPlacement.h"
 
 #include <QDialogButtonBox>
@@ -44,13 +45,13 @@ FindStaffingDialog::FindStaffingDialog(std::shared_ptr<const ResultsTable> table
     auto *layout = new QVBoxLayout(this);
     auto *form = new QFormLayout;
     m_target = numberField(QStringLiteral("txtTarget"), this);
-    m_target->setPlaceholderText(QStringLiteral("e.g. 20000"));
+    setPlaceholder(m_target, QStringLiteral("e.g. 20000"));
     form->addRow(QStringLiteral("People to treat in 24 hrs:"), m_target);
     m_maxPhysicians = numberField(QStringLiteral("txtMaxPhysicians"), this);
     m_maxNurses = numberField(QStringLiteral("txtMaxNurses"), this);
     m_maxOther = numberField(QStringLiteral("txtMaxOther"), this);
     for (QLineEdit *cap : {m_maxPhysicians, m_maxNurses, m_maxOther})
-        cap->setPlaceholderText(QStringLiteral("no limit"));
+        setPlaceholder(cap, QStringLiteral("no limit"));
     form->addRow(QStringLiteral("At most physicians per shift:"), m_maxPhysicians);
     form->addRow(QStringLiteral("At most nurses per shift:"), m_maxNurses);
     form->addRow(QStringLiteral("At most other staff per shift:"), m_maxOther);

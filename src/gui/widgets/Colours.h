@@ -18,6 +18,9 @@ inline QColor darkBlue() { return fromBgr(0x800000); }
 inline QColor darkRed() { return fromBgr(0x000080); }
 inline QColor grey() { return fromBgr(0x808080); }
 inline QColor silver() { return fromBgr(0xC0C0C0); }
-inline QColor red() { return fromBgr(0x0000FF); }
+// The designs' pure red and light grey read below 4.5:1 on white and on the window's grey;
+// these keep their hue, darkened until they read.
+inline QColor red() { return fromBgr(0x0000D0); }
+inline QColor quietText() { return fromBgr(0x666666); }
 
 } // namespace Colours
