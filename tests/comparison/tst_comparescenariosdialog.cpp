@@ -5,9 +5,11 @@
 #include "MainWindowFixture.h"
 #include "PdfText.h"
 #include "scenario/ScenarioNotesFile.h"
+#include "TabPassage.h"
 #include "widgets/TabStrip.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFont>
 #include <QPrinter>
@@ -52,6 +54,7 @@ private Q_SLOTS:
     void pdfReadsBackAsText();
     void printTurnsThePageForWideColumns();
     void helpButtonShowsTheToolsTopic();
+    void tabLeavesTheGrid();
 
 private:
     CompareScenariosDialog *pin();
@@ -351,6 +354,18 @@ void TestCompareScenariosDialog::helpButtonShowsTheToolsTopic()
     QVERIFY2(browser, "no help window");
     QCOMPARE(browser->source().fileName(), QStringLiteral("compare-scenarios.html"));
     QVERIFY(m_fixture->dialogs().messages.isEmpty());
+}
+
+void TestCompareScenariosDialog::tabLeavesTheGrid()
+{
+    pin();
+    addFile(file(QStringLiteral("second.RSC"), SecondKey));
+    QApplication::setActiveWindow(m_dialog);
+    QVERIFY(QTest::qWaitForWindowActive(m_dialog));
+    auto *view = inDialog<QTableView>(QStringLiteral("grdComparison"));
+    view->setFocus(Qt::TabFocusReason);
+    view->setCurrentIndex(model().index(rowOf(QStringLiteral("People treated in 24 hrs")), 1));
+    verifyTabPassesThrough(view);
 }
 
 QTEST_MAIN(TestCompareScenariosDialog)

@@ -3,6 +3,7 @@
 #include "MainWindowFixture.h"
 #include "NamedChild.h"
 #include "scenario/Scenario.h"
+#include "TabPassage.h"
 
 #include <QAction>
 #include <QApplication>
@@ -40,6 +41,7 @@ private Q_SLOTS:
     void usesTheChosenStaffing();
     void capsAndTheClosest();
     void outcomeIsHeardWhereTheFocusGoes();
+    void tabLeavesTheList();
     void helpButtonShowsTheToolsTopic();
     void toolbarButtonOpensTheSearch();
 
@@ -186,6 +188,16 @@ void TestFindStaffingDialog::outcomeIsHeardWhereTheFocusGoes()
     QCOMPARE(QApplication::focusWidget(), maxOther);
     QCOMPARE(maxOther->accessibleDescription(), outcome());
     QVERIFY(list->accessibleDescription().isEmpty());
+}
+
+void TestFindStaffingDialog::tabLeavesTheList()
+{
+    QApplication::setActiveWindow(m_dialog);
+    QVERIFY(QTest::qWaitForWindowActive(m_dialog));
+    find(QStringLiteral("20000"));
+    auto *list = inDialog<QTableWidget>(QStringLiteral("grdStaffings"));
+    QVERIFY(list->rowCount() > 1);
+    verifyTabPassesThrough(list);
 }
 
 void TestFindStaffingDialog::helpButtonShowsTheToolsTopic()

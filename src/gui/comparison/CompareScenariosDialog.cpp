@@ -58,6 +58,8 @@ CompareScenariosDialog::CompareScenariosDialog(const PlanningSession &session, D
     m_view->setAccessibleName(QStringLiteral("Scenario comparison"));
     m_view->setModel(m_model);
     m_view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // The arrow keys walk the cells; Tab goes on to the buttons rather than round the cells.
+    m_view->setTabKeyNavigation(false);
     m_view->verticalHeader()->hide();
     // Rows as high as their text: the comparison is long, and more of it shows at once.
     m_view->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);

@@ -94,6 +94,8 @@ FindStaffingDialog::FindStaffingDialog(std::shared_ptr<const ResultsTable> table
     m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
+    // The arrow keys walk the rows; Tab goes on to the buttons rather than round the cells.
+    m_list->setTabKeyNavigation(false);
     m_list->verticalHeader()->hide();
     m_list->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     layout->addWidget(m_list, 1);
