@@ -188,7 +188,7 @@ void TestBriefing::titleHeadsTheBriefingAndTheReport()
     QCOMPARE(ScenarioNotesFile::write(plan, {QStringLiteral("North Hall Saturday"), QStringLiteral("Side door closed.")}),
              QString());
     m_fixture->dialogs().nextOpenNames.enqueue(plan);
-    m_fixture->find<QAction>(QStringLiteral("tbToolBar_Open"))->trigger();
+    m_fixture->find<QAction>(QStringLiteral("mnuFileOpen"))->trigger();
     showResults();
     const QString briefing = PdfText::of(exportBriefing(QStringLiteral("window.pdf")));
     QVERIFY2(briefing.contains(QStringLiteral("North Hall Saturday")), qPrintable(briefing));

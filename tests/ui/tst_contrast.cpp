@@ -4,6 +4,7 @@
 #include "MainWindowFixture.h"
 #include "assumptions/ParameterForm.h"
 #include "finder/FindStaffingDialog.h"
+#include "widgets/ColourContrast.h"
 #include "widgets/TabStrip.h"
 
 #include <QAbstractItemModel>
@@ -12,28 +13,11 @@
 #include <QTableView>
 #include <QTest>
 
-#include <algorithm>
 #include <cmath>
 
 using DataFileWriter::Row;
 
 namespace {
-
-// Relative luminance as the WCAG defines it, from the sRGB channels.
-double luminance(const QColor &colour)
-{
-    const auto linear = [](double channel) {
-        return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) + 0.0722 * linear(colour.blueF());
-}
-
-double contrast(const QColor &one, const QColor &other)
-{
-    const double first = luminance(one);
-    const double second = luminance(other);
-    return (std::max(first, second) + 0.05) / (std::min(first, second) + 0.05);
-}
 
 // What a translucent text colour comes out as, drawn on the ground (placeholders are drawn so).
 QColor drawnOn(const QColor &text, const QColor &ground)
@@ -87,6 +71,7 @@ void TestContrast::ratioOfKnownPairs_data()
     // The lightest grey that passes on white, and the next one that does not.
     QTest::newRow("#767676 on white") << QColor(0x76, 0x76, 0x76) << QColor(Qt::white) << 4.54;
     QTest::newRow("#777777 on white") << QColor(0x77, 0x77, 0x77) << QColor(Qt::white) << 4.48;
+    QTest::newRow("pure blue on white") << QColor(Qt::blue) << QColor(Qt::white) << 8.59;
     QTest::newRow("half-clear black on white") << QColor(0, 0, 0, 128) << QColor(Qt::white) << 4.0;
 }
 
@@ -95,7 +80,7 @@ void TestContrast::ratioOfKnownPairs()
     QFETCH(QColor, one);
     QFETCH(QColor, other);
     QFETCH(double, ratio);
-    const double found = contrast(drawnOn(one, other), other);
+    const double found = ColourContrast::ratio(drawnOn(one, other), other);
     QVERIFY2(std::abs(found - ratio) < 0.01, qPrintable(QString::number(found)));
 }
 
@@ -137,7 +122,7 @@ void TestContrast::textReadsAgainstItsGround()
     QFETCH(QColor, text);
     QFETCH(QColor, ground);
     const QColor drawn = drawnOn(text, ground);
-    const double ratio = contrast(drawn, ground);
+    const double ratio = ColourContrast::ratio(drawn, ground);
     QVERIFY2(ratio >= LeastContrast,
              qPrintable(QStringLiteral("%1 on %2: %3:1").arg(drawn.name(), ground.name()).arg(ratio, 0, 'f', 2)));
 }

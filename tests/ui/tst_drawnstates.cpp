@@ -41,8 +41,6 @@ private Q_SLOTS:
     void init();
     void cleanup();
 
-    void contrastRatio_data();
-    void contrastRatio();
     void groupTitleSitsOnItsFrame();
     void pinButtonShowsItsFocus();
 
@@ -66,28 +64,6 @@ void TestDrawnStates::init()
 void TestDrawnStates::cleanup()
 {
     m_fixture.reset();
-}
-
-void TestDrawnStates::contrastRatio_data()
-{
-    QTest::addColumn<QColor>("first");
-    QTest::addColumn<QColor>("second");
-    QTest::addColumn<double>("ratio");
-    QTest::newRow("black on white") << QColor(Qt::black) << QColor(Qt::white) << 21.0;
-    QTest::newRow("white on black") << QColor(Qt::white) << QColor(Qt::black) << 21.0;
-    QTest::newRow("the same grey") << QColor(0x77, 0x77, 0x77) << QColor(0x77, 0x77, 0x77) << 1.0;
-    // The lightest grey that passes for text on white.
-    QTest::newRow("#767676 on white") << QColor(0x76, 0x76, 0x76) << QColor(Qt::white) << 4.54;
-    QTest::newRow("pure blue on white") << QColor(Qt::blue) << QColor(Qt::white) << 8.59;
-}
-
-void TestDrawnStates::contrastRatio()
-{
-    QFETCH(QColor, first);
-    QFETCH(QColor, second);
-    QFETCH(double, ratio);
-    QVERIFY2(std::abs(ColourContrast::ratio(first, second) - ratio) < 0.01,
-             qPrintable(QString::number(ColourContrast::ratio(first, second))));
 }
 
 void TestDrawnStates::groupTitleSitsOnItsFrame()
