@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QScopeGuard>
 #include <QTabBar>
 #include <QTest>
 
@@ -266,6 +267,12 @@ void TestAccessibility::resultGridNamesCellsByTheirCaptions()
     QCOMPARE(utilisation->cellAt(1, 1)->text(QAccessible::Name), QStringLiteral("85"));
     const QList<QAccessibleInterface *> column = busy->columnHeaderCells();
     const QList<QAccessibleInterface *> row = busy->rowHeaderCells();
+    // Qt makes header cells afresh for each question and keeps them in no cache, yet only the
+    // cache may delete an interface: they are handed to it to be deleted.
+    const auto deleteHeaderCells = qScopeGuard([&column, &row] {
+        for (QAccessibleInterface *cell : column + row)
+            QAccessible::deleteAccessibleInterface(QAccessible::registerAccessibleInterface(cell));
+    });
     QCOMPARE(column.size(), 1);
     QCOMPARE(row.size(), 1);
     QCOMPARE(column.first()->text(QAccessible::Name), QStringLiteral("Physicians"));
