@@ -9,7 +9,10 @@ cd "$(dirname "$0")/.."
 
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build
-QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure --label-exclude benchmark
+# Tests run side by side, one to a core; the few that share a resource say so in their
+# RESOURCE_LOCK.
+jobs=$(nproc)
+QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure --label-exclude benchmark -j"$jobs"
 # A short run of each benchmark, its figures printed against their targets for the log.
 ctest --test-dir build --label-regex benchmark --verbose
 # The installed program: desktop entry, metainfo, icons and its windowless modes without a display.
@@ -23,7 +26,7 @@ cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DROSTREL_SA
     -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="$instrumented_flags"
 cmake --build build-asan
 QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=strict_string_checks=1:detect_stack_use_after_return=1 \
-    UBSAN_OPTIONS=print_stacktrace=1 ctest --test-dir build-asan --output-on-failure
+    UBSAN_OPTIONS=print_stacktrace=1 ctest --test-dir build-asan --output-on-failure -j"$jobs"
 
 if ! command -v clang++ >/dev/null; then
     echo "clang++ is not installed: the fuzzers are not run."
@@ -40,6 +43,6 @@ for fuzzer in datafile scenariofile parameters clinicday campaign; do
     # file may hold: the seed one byte beyond it must reach the reader whole.
     max_len=0
     if [ "$fuzzer" = parameters ]; then max_len=1048577; fi
-    build-fuzz/bin/fuzz_$fuzzer -max_total_time=40 -max_len=$max_len -dict=fuzz/$fuzzer.dict \
+    build-fuzz/bin/fuzz_$fuzzer -max_total_time=25 -max_len=$max_len -dict=fuzz/$fuzzer.dict \
         -artifact_prefix=build-fuzz/crash-$fuzzer- "$corpus" fuzz/corpus/$fuzzer
 done

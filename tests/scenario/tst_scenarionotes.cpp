@@ -2,6 +2,7 @@
 #include "dialogs/ScenarioNotesDialog.h"
 #include "MainWindowFixture.h"
 #include "scenario/Scenario.h"
+#include "scenario/ScenarioFile.h"
 #include "scenario/ScenarioNotesFile.h"
 
 #include <QAction>
@@ -152,8 +153,11 @@ void TestScenarioNotes::companionThatCannotBeWrittenKeepsTheScenarioChanged()
     QVERIFY(scenario().isModified());
     QVERIFY(scenario().path().isEmpty());
     QCOMPARE(dialogs().messages.size(), 1);
-    QVERIFY2(dialogs().messages[0].text.contains(ScenarioNotesFile::pathFor(plan)), qPrintable(dialogs().messages[0].text));
+    const QString told = dialogs().messages[0].text;
+    QVERIFY2(told.contains(ScenarioNotesFile::pathFor(plan)) && told.contains(QLatin1String("was saved")), qPrintable(told));
     QVERIFY(QFileInfo(ScenarioNotesFile::pathFor(plan)).isDir());
+    // The plan itself is on disk, as the message says.
+    QCOMPARE(ScenarioFile::readKey(plan).value_or(QByteArray()), m_fixture->scenarioKey());
 }
 
 void TestScenarioNotes::dialogShowsTheNotesAndTrimsWhatWasTyped()

@@ -165,18 +165,25 @@ bool ScenarioCommands::saveAs()
 bool ScenarioCommands::writeScenario(const QString &path)
 {
     const std::optional<ScenarioKey> key = ScenarioKey::fromInputs(m_scenario.inputs());
-    QString failure = ScenarioFile::write(path, key ? key->toByteArray() : QByteArray());
-    // The companion follows only a scenario file in place: a title must not stand beside a
-    // file that still holds another scenario.
-    if (failure.isEmpty())
-        failure = ScenarioNotesFile::write(path, m_scenario.notes());
-    if (failure.isEmpty()) {
-        m_savedUnder.remember(path, m_session.assumptions());
-        return true;
+    if (const QString failure = ScenarioFile::write(path, key ? key->toByteArray() : QByteArray()); !failure.isEmpty()) {
+        warn(QStringLiteral("The scenario could not be saved to the file %1: %2").arg(path, failure));
+        return false;
     }
-    m_dialogs.showMessage({QStringLiteral("The scenario could not be saved to the file %1: %2").arg(path, failure),
-                           QString(), Dialogs::Icon::Warning, Dialogs::Buttons::Ok});
-    return false;
+    m_savedUnder.remember(path, m_session.assumptions());
+    // The companion follows only a scenario file in place: a title must not stand beside a
+    // file that still holds another scenario. When it fails the plan itself is on disk, but
+    // the scenario stays changed so that its title and notes are not lost on closing.
+    if (const QString failure = ScenarioNotesFile::write(path, m_scenario.notes()); !failure.isEmpty()) {
+        warn(QStringLiteral("The scenario was saved to the file %1, but its title and notes could not be saved to %2: %3")
+                 .arg(path, ScenarioNotesFile::pathFor(path), failure));
+        return false;
+    }
+    return true;
+}
+
+void ScenarioCommands::warn(const QString &text)
+{
+    m_dialogs.showMessage({text, QString(), Dialogs::Icon::Warning, Dialogs::Buttons::Ok});
 }
 
 // The inputs are the same under any set, the figures are not: a planner who saved a plan under

@@ -47,6 +47,7 @@ private:
     bool save();
     bool saveAs();
     bool writeScenario(const QString &path);
+    void warn(const QString &text);
     void tellSaved();
     void tellIfSavedUnderOtherSet();
 

@@ -28,9 +28,8 @@ QAccessibleInterface *interfaceFor(const QString &className, QObject *object)
 
 void install()
 {
-    // Once only: every call would put the factory on Qt's list again.
-    static const bool installed = (QAccessible::installFactory(interfaceFor), true);
-    Q_UNUSED(installed);
+    // Qt keeps a factory once however often it is installed, so every fixture may call this.
+    QAccessible::installFactory(interfaceFor);
 }
 
 } // namespace AccessibleInterfaces

@@ -1,7 +1,7 @@
 #pragma once
 
 // The program's own accessibility interfaces, for the widgets whose stock ones leave a screen
-// reader silent or misled. Installed once, before the first window is built.
+// reader silent or misled. Installed before the first window is built.
 namespace AccessibleInterfaces {
 
 void install();
