@@ -11,6 +11,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QLabel>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTest>
 #include <QToolButton>
@@ -74,6 +75,12 @@ private:
     void resizeTo(QSize size) const;
     QWidget &page(int index) const { return *m_fixture->find<QWidget>(QStringLiteral("Page_%1").arg(index)); }
     QRect room() const { return m_fixture->find<TabStrip>(QStringLiteral("Tabs"))->clientArea(); }
+    // The right edge of the hint button, in the results page.
+    int hintRight() const
+    {
+        const auto *hint = m_fixture->find<QToolButton>(QStringLiteral("btnHint"));
+        return page(MainWindow::ResultsPageIndex).mapFrom(hint->parentWidget(), hint->geometry().topRight()).x();
+    }
 
     std::unique_ptr<MainWindowFixture> m_fixture;
     QSize m_designed;
@@ -107,24 +114,29 @@ void TestRoomyWindow::resizeTo(QSize size) const
 
 void TestRoomyWindow::pageFit_data()
 {
+    QTest::addColumn<int>("used");
     QTest::addColumn<QRect>("room");
     QTest::addColumn<double>("scale");
     QTest::addColumn<QPoint>("origin");
-    // A page designed 400x200.
-    QTest::newRow("as designed") << QRect(10, 20, 400, 200) << 1.0 << QPoint(10, 20);
-    QTest::newRow("smaller: cut, never shrunk") << QRect(10, 20, 300, 100) << 1.0 << QPoint(10, 20);
-    QTest::newRow("taller only") << QRect(0, 0, 400, 500) << 1.0 << QPoint(0, 0);
-    QTest::newRow("wide: the height decides") << QRect(0, 0, 1000, 300) << 1.5 << QPoint(200, 0);
-    QTest::newRow("tall: the width decides") << QRect(0, 0, 800, 1000) << 2.0 << QPoint(0, 0);
-    QTest::newRow("wider only") << QRect(0, 0, 600, 150) << 1.0 << QPoint(100, 0);
+    // A page designed 400x200, its contents all the way across or ending at 300.
+    QTest::newRow("as designed") << 400 << QRect(10, 20, 400, 200) << 1.0 << QPoint(10, 20);
+    QTest::newRow("smaller: cut, never shrunk") << 400 << QRect(10, 20, 300, 100) << 1.0 << QPoint(10, 20);
+    QTest::newRow("taller only") << 400 << QRect(0, 0, 400, 500) << 1.0 << QPoint(0, 0);
+    QTest::newRow("wide: the height decides") << 400 << QRect(0, 0, 1000, 300) << 1.5 << QPoint(200, 0);
+    QTest::newRow("tall: the width decides") << 400 << QRect(0, 0, 800, 1000) << 2.0 << QPoint(0, 0);
+    QTest::newRow("wider only") << 400 << QRect(0, 0, 600, 150) << 1.0 << QPoint(100, 0);
+    QTest::newRow("blank at the right: the used width decides") << 300 << QRect(0, 0, 600, 1000) << 2.0 << QPoint(0, 0);
+    QTest::newRow("blank at the right, the height decides") << 300 << QRect(0, 0, 1000, 300) << 1.5 << QPoint(200, 0);
+    QTest::newRow("blank at the right, as designed") << 300 << QRect(10, 20, 400, 200) << 1.0 << QPoint(10, 20);
 }
 
 void TestRoomyWindow::pageFit()
 {
+    QFETCH(int, used);
     QFETCH(QRect, room);
     QFETCH(double, scale);
     QFETCH(QPoint, origin);
-    const PageFit scaled = PageFit::scaled(QSize(400, 200), room);
+    const PageFit scaled = PageFit::scaled(QSize(400, 200), used, room);
     QCOMPARE(scaled.scale, scale);
     QCOMPARE(scaled.origin, origin);
     QCOMPARE(scaled.map(QPoint(100, 50)), origin + QPoint(qRound(100 * scale), qRound(50 * scale)));
@@ -181,10 +193,12 @@ void TestRoomyWindow::resultsGrowWithTheWindow()
     const int rowBefore = grid->rowHeight(1);
     const QSize figureBefore = figure->size();
     const QSize roomBefore = room().size();
+    // The blank the design leaves right of the result tabs is not kept as the page grows.
+    const auto *reportTabs = m_fixture->find<QWidget>(QStringLiteral("ReportTabs"));
+    const int usedBefore = std::max(reportTabs->geometry().right(), hintRight()) + 1;
 
     resizeTo(size);
-    const double scale = std::min(double(room().width()) / roomBefore.width(),
-                                  double(room().height()) / roomBefore.height());
+    const double scale = std::min(double(room().width()) / usedBefore, double(room().height()) / roomBefore.height());
     QVERIFY2(scale > 1.05, "the window gives the page no more room");
     // Grid, rows and figures grow as the room does, give or take what rounding and a face that
     // does not scale exactly cost.
@@ -193,6 +207,9 @@ void TestRoomyWindow::resultsGrowWithTheWindow()
     QVERIFY2(grewBy(gridBefore.height(), grid->height()), qPrintable(QString::number(grid->height())));
     QVERIFY2(grewBy(rowBefore, grid->rowHeight(1)), qPrintable(QString::number(grid->rowHeight(1))));
     QVERIFY2(grewBy(figureBefore.height(), figure->height()), qPrintable(QString::number(figure->height())));
+    // Rows in a larger face may need a few pixels more than the scaled grid: every row still
+    // shows, without a scroll bar.
+    QCOMPARE(grid->verticalScrollBar()->maximum(), 0);
 
     // The grown page stays within the room, and the hint button floating over it covers nothing.
     const QWidget &results = page(MainWindow::ResultsPageIndex);

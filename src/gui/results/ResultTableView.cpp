@@ -58,7 +58,11 @@ void ResultTableView::applyDesignedWidths()
 {
     for (int col = 0; col < m_columnTwips.size(); ++col)
         setColumnWidth(col, Twips::toPixels(m_columnTwips[col] * m_zoom));
-    resize(Twips::toPixels(m_tableTwips * m_zoom), int(std::lround(m_designedHeight * m_zoom)));
+    // A larger face does not grow exactly in proportion: where its rows outgrow the scaled
+    // height the grid takes the few pixels more rather than a scroll bar.
+    const int scaledHeight = int(std::lround(m_designedHeight * m_zoom));
+    const int rowsHeight = verticalHeader()->length() + 2 * frameWidth();
+    resize(Twips::toPixels(m_tableTwips * m_zoom), m_zoom > 1.0 ? std::max(scaledHeight, rowsHeight) : scaledHeight);
 }
 
 void ResultTableView::setZoom(double zoom)

@@ -50,6 +50,8 @@ public:
     void fitSelectedFrame();
     // Shows the page's designed layout scaled, its top left corner at origin in the page.
     void zoom(double scale, QPoint origin);
+    // The width, as designed, that the page's contents take from its left edge.
+    int designedUsedWidth() const { return m_zoom.designedRight(); }
 
 Q_SIGNALS:
     void resultTabSelected(int index);

@@ -20,11 +20,11 @@ PageFit PageFit::centred(QSize designed, const QRect &room)
     return fitted(designed, room, 1.0, true);
 }
 
-PageFit PageFit::scaled(QSize designed, const QRect &room)
+PageFit PageFit::scaled(QSize designed, int usedWidth, const QRect &room)
 {
-    if (designed.isEmpty())
+    if (designed.isEmpty() || usedWidth <= 0)
         return fitted(designed, room, 1.0, false);
-    const double across = double(room.width()) / designed.width();
+    const double across = double(room.width()) / std::min(usedWidth, designed.width());
     const double down = double(room.height()) / designed.height();
     return fitted(designed, room, std::max(1.0, std::min(across, down)), false);
 }

@@ -16,8 +16,10 @@ struct PageFit
     // At the designed size, centred in the spare room.
     static PageFit centred(QSize designed, const QRect &room);
     // As large as the room allows without changing the page's proportions, centred across; it
-    // starts at the top, under its tab, and what room is left over stays below it.
-    static PageFit scaled(QSize designed, const QRect &room);
+    // starts at the top, under its tab, and what room is left over stays below it. Across, only
+    // the used width, from the page's left edge, has to fit: the blank the design leaves at the
+    // right may go.
+    static PageFit scaled(QSize designed, int usedWidth, const QRect &room);
 
     // A point of the page as designed, from its top left corner, where it now stands.
     QPoint map(QPoint designed) const;

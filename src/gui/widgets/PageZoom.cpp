@@ -68,6 +68,16 @@ void PageZoom::apply(double scale, QPoint origin) const
     }
 }
 
+int PageZoom::designedRight() const
+{
+    int right = 0;
+    for (const Designed &designed : m_widgets) {
+        if (designed.widget && designed.widget->parentWidget() == m_root)
+            right = std::max(right, designed.geometry.x() + designed.geometry.width());
+    }
+    return right;
+}
+
 void PageZoom::place(const Designed &designed, double scale, QPoint origin) const
 {
     QWidget &widget = *designed.widget;

@@ -22,6 +22,8 @@ public:
     void addPlaceOnly(QWidget *widget);
 
     void apply(double scale, QPoint origin) const;
+    // How far right, as designed, the widgets placed straight on the root reach.
+    int designedRight() const;
 
 private:
     struct Designed

@@ -22,6 +22,8 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include <algorithm>
+
 void MainWindow::restorePlacement()
 {
     const QScreen *primary = QGuiApplication::primaryScreen();
@@ -59,7 +61,9 @@ void MainWindow::placePage(int page)
     const QRect designedRoom = m_tabs->clientAreaWithin(tabsGeometry(designedSize()));
     PageFit fit;
     if (page == ResultsPageIndex) {
-        fit = PageFit::scaled(designedRoom.size(), room);
+        // The hint button floats over the results and may stand further right than they do.
+        const int hintRight = m_designedButtonPlaces[1].x() - designedRoom.x() + m_btnHint->width();
+        fit = PageFit::scaled(designedRoom.size(), std::max(m_resultsPage->designedUsedWidth(), hintRight), room);
         m_pages[page]->setGeometry(room);
         m_resultsPage->zoom(fit.scale, fit.origin - room.topLeft());
     } else {
