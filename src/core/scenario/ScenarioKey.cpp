@@ -2,6 +2,8 @@
 
 #include "numbers/Numbers.h"
 
+#include <algorithm>
+
 namespace {
 
 // Key positions 9 to 13, in order; the four percentages follow them.
@@ -19,6 +21,19 @@ void forEachNumber(ScenarioInputs &inputs, Visit &&visit)
 }
 
 } // namespace
+
+int ScenarioKey::fieldOf(int ScenarioInputs::*count)
+{
+    const auto position = std::find(CountPositions.cbegin(), CountPositions.cend(), count);
+    Q_ASSERT(position != CountPositions.cend());
+    return StationCount + int(position - CountPositions.cbegin());
+}
+
+int ScenarioKey::familyPercentageField(int percentage)
+{
+    Q_ASSERT(percentage >= 0 && percentage < ScenarioInputs::PercentageCount);
+    return StationCount + int(CountPositions.size()) + percentage;
+}
 
 std::optional<ScenarioKey> ScenarioKey::fromInputs(const ScenarioInputs &inputs)
 {

@@ -33,6 +33,11 @@ public:
 
     bool operator==(const ScenarioKey &) const = default;
 
+    // The key field that holds each input; a data row's input texts are in the same order.
+    static int fieldOf(Station station) { return inputIndexOf(station); }
+    static int fieldOf(int ScenarioInputs::*count);
+    static int familyPercentageField(int percentage);
+
     // A data row's input texts in field order: fields 0-8 stations, 9-17 numbers.
     using FieldTexts = std::array<QByteArrayView, Length>;
     // The key characters contributed by the text of input field `field`: a station text goes

@@ -58,7 +58,7 @@ const QStringList *ResultsTable::getInputValues(int Index) const
 {
     if (Index < 1 || Index > DataRow::InputFieldCount)
         return nullptr;
-    return &m_inputValues[Index - 1].values();
+    return &inputTexts(Index - 1);
 }
 
 bool ResultsTable::offers(const ScenarioInputs &inputs) const

@@ -41,6 +41,8 @@ public:
 
     // Catalogue Index (1 to 18) holds the distinct texts of field Index - 1; nullptr otherwise.
     const QStringList *getInputValues(int Index) const;
+    // The distinct texts of key field `field` (ScenarioKey::fieldOf), in order of first appearance.
+    const QStringList &inputTexts(int field) const { return m_inputValues.at(field).values(); }
 
     // True when every input is one of the values its field takes in the data file.
     bool offers(const ScenarioInputs &inputs) const;

@@ -3,6 +3,7 @@
 #include "EntryPageLayouts.h"
 #include "numbers/Numbers.h"
 #include "scenario/Scenario.h"
+#include "table/InputChoices.h"
 #include "table/ResultsTable.h"
 
 #include <QComboBox>
@@ -15,17 +16,21 @@
 
 namespace {
 
+// Every item carries the value the scenario counts it as; a number's item also the amount it
+// reads as, which is what the totals add up (1.5 staff on each of 3 shifts are 4.5).
+constexpr int AmountRole = Qt::UserRole + 1;
+
 // The lists that hold a count, and the input each one chooses.
-struct NumberList
+struct CountList
 {
     int list;
-    int ScenarioInputs::*value;
+    int ScenarioInputs::*count;
 };
-constexpr std::array<NumberList, 5> NumberResources{{{0, &ScenarioInputs::physicians},
-                                                     {1, &ScenarioInputs::nurses},
-                                                     {2, &ScenarioInputs::otherStaff},
-                                                     {EntryControls::RoomSizeIndex, &ScenarioInputs::roomSize},
-                                                     {EntryControls::ShiftsIndex, &ScenarioInputs::shifts}}};
+constexpr std::array<CountList, 5> CountLists{{{EntryControls::PhysiciansIndex, &ScenarioInputs::physicians},
+                                               {EntryControls::NursesIndex, &ScenarioInputs::nurses},
+                                               {EntryControls::OtherStaffIndex, &ScenarioInputs::otherStaff},
+                                               {EntryControls::RoomSizeIndex, &ScenarioInputs::roomSize},
+                                               {EntryControls::ShiftsIndex, &ScenarioInputs::shifts}}};
 
 // A list is open where the data set in use offers a choice. A greyed list says why it cannot
 // be changed, and where the data set it follows is made.
@@ -38,29 +43,39 @@ void openWhereThereIsAChoice(QComboBox *list)
                                              "\u203A Contents"));
 }
 
-QString yesNo(const QString &flag)
+// Adding the first item selects it; that is no choice of the user's.
+void offer(QComboBox *list, const QList<bool> &runs)
 {
-    return flag == QLatin1String("Y") ? QStringLiteral("Yes") : QStringLiteral("No");
+    const QSignalBlocker blocker(list);
+    for (const bool run : runs)
+        list->addItem(run ? QStringLiteral("Yes") : QStringLiteral("No"), run);
 }
 
-// A list shows whole numbers, a percentage list with its sign: the leading number is the value.
-int valueOf(const QString &itemText)
+void offer(QComboBox *list, const QList<NumberChoice> &choices, const QString &sign = QString())
 {
-    return int(Numbers::roundHalfEven(Numbers::leading(itemText)));
+    const QSignalBlocker blocker(list);
+    for (const NumberChoice &choice : choices) {
+        list->addItem(choice.text + sign, choice.value);
+        list->setItemData(list->count() - 1, choice.amount, AmountRole);
+    }
 }
 
-// The item that stands for `value`: the one that reads so, or else the first that counts as
-// it (a list may offer 2.5 shifts, which the scenario counts as 2); -1 when there is none.
-int itemFor(const QComboBox *list, int value, const QString &sign = QString())
+// The item that stands for `value`: the one that reads as it exactly, or else the first that
+// counts as it (a list may offer 2.5 shifts, which the scenario counts as 2); -1 when there is
+// none.
+int itemFor(const QComboBox *list, int value)
 {
-    const int exact = list->findText(QString::number(value) + sign, Qt::MatchExactly);
-    if (exact >= 0)
-        return exact;
-    for (int item = 0; item < list->count(); ++item) {
-        if (valueOf(list->itemText(item)) == value)
+    const int first = list->findData(value);
+    for (int item = first; item >= 0 && item < list->count(); ++item) {
+        if (list->itemData(item).toInt() == value && list->itemData(item, AmountRole).toDouble() == value)
             return item;
     }
-    return -1;
+    return first;
+}
+
+double amountShownBy(const QComboBox *list)
+{
+    return list->currentData(AmountRole).toDouble();
 }
 
 } // namespace
@@ -81,10 +96,8 @@ EntryPages::EntryPages(const std::array<QFrame *, 4> &pages, Scenario &scenario)
     }
     for (QComboBox *list : m_controls.cboPercentages) {
         connect(list, &QComboBox::currentIndexChanged, this, [this](int item) {
-            if (item >= 0) {
-                Q_EMIT percentageSelectionChanged();
-                tellScenario();
-            }
+            if (item >= 0)
+                percentageSelected();
         });
     }
     connect(&m_scenario, &Scenario::inputsChanged, this, &EntryPages::follow);
@@ -92,11 +105,6 @@ EntryPages::EntryPages(const std::array<QFrame *, 4> &pages, Scenario &scenario)
 
 void EntryPages::fill(const ResultsTable &table)
 {
-    // Adding the first item selects it; that is no choice of the user's.
-    const auto append = [](QComboBox *list, const QString &item) {
-        const QSignalBlocker blocker(list);
-        list->addItem(item);
-    };
     // A new data set brings lists of its own.
     const auto empty = [](QComboBox *list) {
         const QSignalBlocker blocker(list);
@@ -104,22 +112,12 @@ void EntryPages::fill(const ResultsTable &table)
     };
     std::for_each(m_controls.cboResources.begin(), m_controls.cboResources.end(), empty);
     std::for_each(m_controls.cboPercentages.begin(), m_controls.cboPercentages.end(), empty);
-    for (int n = 1; n <= ScenarioInputs::StationCount; ++n) {
-        for (const QString &flag : *table.getInputValues(n))
-            append(m_controls.cboResources[n + 3], yesNo(flag));
-    }
-    for (int n = 10; n <= 12; ++n) {
-        for (const QString &value : *table.getInputValues(n))
-            append(m_controls.cboResources[n - 10], value);
-    }
-    for (const QString &value : *table.getInputValues(13))
-        append(m_controls.cboResources[EntryControls::RoomSizeIndex], value);
-    for (const QString &value : *table.getInputValues(14))
-        append(m_controls.cboResources[EntryControls::ShiftsIndex], value);
-    for (int n = 15; n <= 18; ++n) {
-        for (const QString &value : *table.getInputValues(n))
-            append(m_controls.cboPercentages[n - 15], value + QLatin1Char('%'));
-    }
+    for (const Station station : kAllStations)
+        offer(m_controls.stationList(station), InputChoices::stationRuns(table, station));
+    for (const CountList &count : CountLists)
+        offer(m_controls.cboResources[count.list], InputChoices::count(table, count.count));
+    for (int i = 0; i < EntryControls::PercentageCount; ++i)
+        offer(m_controls.cboPercentages[i], InputChoices::familyPercentage(table, i), QStringLiteral("%"));
 
     // The designed widths were measured in a narrower face: a list widens to the right, where
     // every page leaves room, rather than cut its longest item.
@@ -135,10 +133,15 @@ void EntryPages::fill(const ResultsTable &table)
 void EntryPages::select(QComboBox *list, int item)
 {
     // Selecting the item already shown still counts as a selection.
-    if (list->currentIndex() == item)
-        Q_EMIT list->currentIndexChanged(item);
-    else
+    if (list->currentIndex() != item) {
         list->setCurrentIndex(item);
+        return;
+    }
+    const auto resource = std::find(m_controls.cboResources.cbegin(), m_controls.cboResources.cend(), list);
+    if (resource != m_controls.cboResources.cend())
+        resourceSelected(int(resource - m_controls.cboResources.cbegin()));
+    else
+        percentageSelected();
 }
 
 void EntryPages::selectDefaults()
@@ -156,21 +159,27 @@ void EntryPages::selectDefaults()
 
 void EntryPages::resourceSelected(int index)
 {
-    m_controls.lblSummary[index]->setText(resourceText(index));
+    m_controls.lblSummary[index]->setText(m_controls.cboResources[index]->currentText());
 
     // Totals are kept in doubles: a large clinic's staff-shifts must never wrap around.
-    const double shifts = Numbers::roundHalfEven(Numbers::leading(resourceText(EntryControls::ShiftsIndex)));
+    const double shifts = m_controls.cboResources[EntryControls::ShiftsIndex]->currentData().toDouble();
     double perShift = 0;
-    for (int i = 0; i < 3; ++i) {
-        const double staff = Numbers::leading(resourceText(i));
+    for (const StaffType type : kAllStaffTypes) {
+        const double staff = amountShownBy(m_controls.staffList(type));
         perShift += staff;
-        m_controls.lblTotals[i]->setText(Numbers::plainText(staff * shifts));
+        at(m_controls.staffTotals, type)->setText(Numbers::plainText(staff * shifts));
     }
     const double per24Hours = Numbers::roundHalfEven(perShift * shifts);
     m_controls.lblSummaryTotal[0]->setText(Numbers::plainText(perShift));
     m_controls.lblSummaryTotal[1]->setText(Numbers::plainText(per24Hours));
-    m_controls.lblTotals[3]->setText(Numbers::plainText(per24Hours));
-    Q_EMIT resourceSelectionChanged();
+    m_controls.allStaffTotal->setText(Numbers::plainText(per24Hours));
+    Q_EMIT selectionChanged();
+    tellScenario();
+}
+
+void EntryPages::percentageSelected()
+{
+    Q_EMIT selectionChanged();
     tellScenario();
 }
 
@@ -192,12 +201,12 @@ void EntryPages::follow(const ScenarioInputs &inputs)
 ScenarioInputs EntryPages::inputs() const
 {
     ScenarioInputs inputs;
-    for (int i = 0; i < ScenarioInputs::StationCount; ++i)
-        inputs.stationRuns[i] = resourceText(EntryControls::FirstStationIndex + i) == QLatin1String("Yes");
-    for (std::size_t i = 0; i < NumberResources.size(); ++i)
-        inputs.*NumberResources[i].value = valueOf(resourceText(NumberResources[i].list));
+    for (const Station station : kAllStations)
+        inputs.stationRuns[inputIndexOf(station)] = m_controls.stationList(station)->currentData().toBool();
+    for (const CountList &count : CountLists)
+        inputs.*count.count = m_controls.cboResources[count.list]->currentData().toInt();
     for (int i = 0; i < EntryControls::PercentageCount; ++i)
-        inputs.familyPercentages[i] = valueOf(percentageText(i));
+        inputs.familyPercentages[i] = m_controls.cboPercentages[i]->currentData().toInt();
     return inputs;
 }
 
@@ -209,18 +218,17 @@ bool EntryPages::select(const ScenarioInputs &inputs)
         int item;
     };
     std::vector<Selection> selections;
-    for (int i = 0; i < ScenarioInputs::StationCount; ++i) {
-        QComboBox *list = m_controls.cboResources[EntryControls::FirstStationIndex + i];
-        selections.push_back({list, list->findText(inputs.stationRuns[i] ? QStringLiteral("Yes") : QStringLiteral("No"),
-                                                   Qt::MatchExactly)});
+    for (const Station station : kAllStations) {
+        QComboBox *list = m_controls.stationList(station);
+        selections.push_back({list, list->findData(inputs.runs(station))});
     }
-    for (const NumberList &number : NumberResources) {
-        QComboBox *list = m_controls.cboResources[number.list];
-        selections.push_back({list, itemFor(list, inputs.*number.value)});
+    for (const CountList &count : CountLists) {
+        QComboBox *list = m_controls.cboResources[count.list];
+        selections.push_back({list, itemFor(list, inputs.*count.count)});
     }
     for (int i = 0; i < EntryControls::PercentageCount; ++i) {
         QComboBox *list = m_controls.cboPercentages[i];
-        selections.push_back({list, itemFor(list, inputs.familyPercentages[i], QStringLiteral("%"))});
+        selections.push_back({list, itemFor(list, inputs.familyPercentages[i])});
     }
 
     if (std::any_of(selections.cbegin(), selections.cend(), [](const Selection &s) { return s.item < 0; }))
@@ -228,14 +236,4 @@ bool EntryPages::select(const ScenarioInputs &inputs)
     for (const Selection &selection : selections)
         select(selection.list, selection.item);
     return true;
-}
-
-QString EntryPages::resourceText(int index) const
-{
-    return m_controls.cboResources[index]->currentText();
-}
-
-QString EntryPages::percentageText(int index) const
-{
-    return m_controls.cboPercentages[index]->currentText();
 }

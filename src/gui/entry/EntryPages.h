@@ -32,15 +32,14 @@ public:
     const EntryControls &controls() const { return m_controls; }
 
 Q_SIGNALS:
-    void resourceSelectionChanged();
-    void percentageSelectionChanged();
+    // Any list's selection, by the user or by the program: the results shown are another scenario's.
+    void selectionChanged();
 
 private:
     // What the lists show, as the scenario's inputs.
     ScenarioInputs inputs() const;
-    QString resourceText(int index) const;
-    QString percentageText(int index) const;
     void resourceSelected(int index);
+    void percentageSelected();
     void select(QComboBox *list, int item);
     void follow(const ScenarioInputs &inputs);
     // Selects the items that stand for the inputs. Inputs naming an item that a list does not

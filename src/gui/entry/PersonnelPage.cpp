@@ -26,15 +26,19 @@ void buildPersonnel(QWidget *page, EntryControls &controls)
     step->adjustSize();
 
     on.label(QStringLiteral("Label1"), QStringLiteral("Number of Physicians per shift"), 660, 1170, 2295, 285)
-        ->setBuddy(controls.cboResources[0] = on.dropDown(indexed("cboResources", 0), 3090, 1110, 765));
+        ->setBuddy(controls.cboResources[EntryControls::PhysiciansIndex] =
+                      on.dropDown(indexed("cboResources", EntryControls::PhysiciansIndex), 3090, 1110, 765));
     on.label(QStringLiteral("Label2"), QStringLiteral("Number of *Nurses per shift:"), 660, 1650, 2055, 285)
-        ->setBuddy(controls.cboResources[1] = on.dropDown(indexed("cboResources", 1), 3090, 1560, 765));
+        ->setBuddy(controls.cboResources[EntryControls::NursesIndex] =
+                      on.dropDown(indexed("cboResources", EntryControls::NursesIndex), 3090, 1560, 765));
     on.label(QStringLiteral("Label3"), QStringLiteral("Number of other staff per shift:"), 660, 2070, 2175, 255)
-        ->setBuddy(controls.cboResources[2] = on.dropDown(indexed("cboResources", 2), 3090, 2010, 765));
+        ->setBuddy(controls.cboResources[EntryControls::OtherStaffIndex] =
+                      on.dropDown(indexed("cboResources", EntryControls::OtherStaffIndex), 3090, 2010, 765));
     QLabel *shifts =
         on.label(QStringLiteral("Label4"), QStringLiteral("Number of shifts per 24 hrs:"), 4530, 1170, 1305, 465);
     shifts->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    shifts->setBuddy(controls.cboResources[3] = on.dropDown(indexed("cboResources", 3), 4800, 1620, 765));
+    shifts->setBuddy(controls.cboResources[EntryControls::ShiftsIndex] =
+                      on.dropDown(indexed("cboResources", EntryControls::ShiftsIndex), 4800, 1620, 765));
 
     QGroupBox *totals = on.frame(QStringLiteral("frmTotalStaff"), QStringLiteral("Total staff "), 480, 2730, 5595, 1845);
     PageBuilder inTotals(totals);
@@ -43,17 +47,17 @@ void buildPersonnel(QWidget *page, EntryControls &controls)
         PageBuilder::setBackground(value, Colours::lightYellow());
         PageBuilder::setFont(value, QStringLiteral("MS Sans Serif"), 12);
         value->setAlignment(Qt::AlignCenter);
-        controls.lblTotals[index] = value;
+        return value;
     };
     inTotals.label(QStringLiteral("Label6"), QStringLiteral("Total physicians in 24-hour period:"), 420, 450, 2565, 255);
-    total(0, 3000, 330, 555);
+    at(controls.staffTotals, StaffType::Physician) = total(0, 3000, 330, 555);
     inTotals.label(QStringLiteral("Label37"), QStringLiteral("Total nurses in 24-hour period:"), 420, 780, 2625, 225);
-    total(1, 3000, 690, 555);
+    at(controls.staffTotals, StaffType::Nurse) = total(1, 3000, 690, 555);
     inTotals.label(QStringLiteral("Label38"), QStringLiteral("Total other staff in 24-hour period:"), 420, 1110, 2565, 195);
-    total(2, 3000, 1050, 555);
+    at(controls.staffTotals, StaffType::Other) = total(2, 3000, 1050, 555);
     inTotals.label(QStringLiteral("Label39"), QStringLiteral("Total staff in 24-hour period"), 4020, 360, 1395, 465)
         ->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    total(3, 4350, 840, 795);
+    controls.allStaffTotal = total(3, 4350, 840, 795);
 
     QLabel *note = on.label(QStringLiteral("Label35"),
                             QStringLiteral("*Nurses and other medical assistants. Click HELP button for more info."), 510,

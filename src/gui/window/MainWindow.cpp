@@ -239,8 +239,7 @@ void MainWindow::createCentralArea()
                                                 *m_scenario);
     // Every selection belongs to the key of the row shown: after any change the results on
     // the page are another scenario's, and the report would pair them with the new inputs.
-    for (const auto changed : {&EntryPages::resourceSelectionChanged, &EntryPages::percentageSelectionChanged})
-        connect(m_entryPages.get(), changed, this, [this] { setPrintEnabled(false); });
+    connect(m_entryPages.get(), &EntryPages::selectionChanged, this, [this] { setPrintEnabled(false); });
 
     m_resultsPage = std::make_unique<ResultsPage>(*m_pages[ResultsPageIndex], m_dialogs);
     connect(m_resultsPage.get(), &ResultsPage::resultTabSelected, this, &MainWindow::resultTabSwitch);
