@@ -28,6 +28,7 @@ private Q_SLOTS:
     void everySelectionChangeDisablesPrint();
     void resetUndoesChanges();
     void newBringsBackAFirstItemOfHalves();
+    void itemReadingAsTheValueWinsOverAHalf();
     void hugeClinicTotalsDoNotWrap();
     void listsShowTheirLongestItemWhole();
     void lockedListsSayWhy();
@@ -183,6 +184,18 @@ void TestEntryPages::newBringsBackAFirstItemOfHalves()
     QCOMPARE(list(fixture, "cboResources", 3)->currentIndex(), 0);
     QCOMPARE(caption(fixture, "lblSummary", 3), QStringLiteral("2.5"));
     QVERIFY(!fixture.window().scenario().isModified());
+}
+
+void TestEntryPages::itemReadingAsTheValueWinsOverAHalf()
+{
+    // 2.5 and 2 shifts both count as 2: a scenario of 2 shifts shows the list's "2".
+    MainWindowFixture fixture(DataFileWriter::crlf(
+        {Row().input(13, "2.5").line(), Row().input(13, "2").line(), Row().input(13, "3").line()}));
+    QComboBox *shifts = list(fixture, "cboResources", 3);
+    shifts->setCurrentIndex(2);
+    fixture.find<QAction>(QStringLiteral("mnuFileNew"))->trigger(); // the changes given up
+    QCOMPARE(shifts->currentText(), QStringLiteral("2"));
+    QCOMPARE(fixture.window().scenario().inputs().shifts, 2);
 }
 
 void TestEntryPages::hugeClinicTotalsDoNotWrap()
