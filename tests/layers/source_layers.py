@@ -2,9 +2,11 @@
 """Checks how the source folders depend on each other through their #include lines.
 
 The core library must build without the widgets, so nothing under core/ may include a file
-under gui/; and folders must form layers, not cycles, or no folder can be understood, tested
-or reused without the ones that lead back to it. With --print the folder graph is written out
-as "from -> to" lines.
+under gui/; the widgets reach the clinic model only through core, so nothing under gui/ may
+include a header of the model's sources (given with --model); and folders must form layers,
+not cycles, or no folder can be understood, tested or reused without the ones that lead back
+to it. With --print the folder graph is written out as "from -> to" lines, the model's
+sources as "model".
 """
 import argparse
 import re
@@ -15,19 +17,32 @@ INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.MULTILINE)
 SOURCE_SUFFIXES = {".h", ".cpp"}
 
 
-def folder_graph(src: Path, roots: list[Path]) -> dict[str, set[str]]:
-    graph: dict[str, set[str]] = {}
+MODEL = "model"
+
+
+def resolved_includes(src: Path, roots: list[Path], model: Path | None):
+    """Every quoted include that names a file of src or of the model, as (file, included name,
+    folder of the included file); the model's sources count as one folder."""
     for file in sorted(p for p in src.rglob("*") if p.suffix in SOURCE_SUFFIXES):
-        folder = file.parent.relative_to(src).as_posix()
-        graph.setdefault(folder, set())
         for name in INCLUDE.findall(file.read_text(encoding="utf-8", errors="replace")):
             for base in [file.parent, *roots]:
                 target = base / name
                 if target.is_file():
-                    target_folder = target.parent.relative_to(src).as_posix()
-                    if target_folder != folder:
-                        graph[folder].add(target_folder)
+                    yield file, name, target.parent.relative_to(src).as_posix()
                     break
+            else:
+                if model is not None and (model / name).is_file():
+                    yield file, name, MODEL
+
+
+def folder_graph(src: Path, roots: list[Path], model: Path | None = None) -> dict[str, set[str]]:
+    graph: dict[str, set[str]] = {}
+    for file in sorted(p for p in src.rglob("*") if p.suffix in SOURCE_SUFFIXES):
+        graph.setdefault(file.parent.relative_to(src).as_posix(), set())
+    for file, _, target_folder in resolved_includes(src, roots, model):
+        folder = file.parent.relative_to(src).as_posix()
+        if target_folder != folder:
+            graph[folder].add(target_folder)
     return graph
 
 
@@ -69,10 +84,13 @@ def cycles(graph: dict[str, set[str]]) -> list[list[str]]:
 def main() -> int:
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("src", type=Path, help="the source folder, holding core/ and gui/")
+    parser.add_argument("--model", type=Path, help="the clinic model's source folder, which only core may include")
     parser.add_argument("--print", action="store_true", help="write the folder graph")
     args = parser.parse_args()
     src = args.src.resolve()
-    graph = folder_graph(src, [src / "core", src / "gui", src])
+    model = args.model.resolve() if args.model else None
+    roots = [src / "core", src / "gui", src]
+    graph = folder_graph(src, roots, model)
 
     if args.print:
         for folder in sorted(graph):
@@ -83,6 +101,11 @@ def main() -> int:
     for folder, targets in sorted(graph.items()):
         if folder.startswith("core"):
             faults += [f"{folder} includes {t}" for t in sorted(targets) if t.startswith("gui")]
+    faults += [
+        f"{file.relative_to(src).as_posix()} includes {name} of the model: reach it through core"
+        for file, name, target in resolved_includes(src, roots, model)
+        if target == MODEL and file.relative_to(src).parts[0] == "gui"
+    ]
     faults += ["cycle: " + " <-> ".join(c) for c in cycles(graph)]
     for fault in faults:
         print(fault, file=sys.stderr)

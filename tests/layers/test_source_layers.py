@@ -18,9 +18,9 @@ def tree(files: dict[str, str]) -> tempfile.TemporaryDirectory:
     return folder
 
 
-def check(files: dict[str, str]) -> subprocess.CompletedProcess:
-    with tree(files) as src:
-        return subprocess.run([sys.executable, CHECK, src], capture_output=True, text=True)
+def check(files: dict[str, str], model: dict[str, str] | None = None) -> subprocess.CompletedProcess:
+    with tree(files) as src, tree(model or {}) as model_src:
+        return subprocess.run([sys.executable, CHECK, src, "--model", model_src], capture_output=True, text=True)
 
 
 class SourceLayers(unittest.TestCase):
@@ -41,6 +41,27 @@ class SourceLayers(unittest.TestCase):
         })
         self.assertEqual(result.returncode, 1)
         self.assertIn("core/table includes gui/window", result.stderr)
+
+    def test_model_reached_only_through_core(self):
+        model = {"Station.h": "", "ParameterFile.h": '#include "Station.h"\n'}
+        through_core = {
+            "core/vocabulary/Vocabulary.h": '#include "Station.h"\n',
+            "gui/window/Window.cpp": '#include "vocabulary/Vocabulary.h"\n',
+        }
+        result = check(through_core, model)
+        self.assertEqual(result.returncode, 0, result.stderr)
+
+        result = check({**through_core, "gui/editor/Form.cpp": '#include "ParameterFile.h"\n'}, model)
+        self.assertEqual(result.returncode, 1)
+        self.assertIn("gui/editor/Form.cpp includes ParameterFile.h of the model", result.stderr)
+        self.assertNotIn("core/", result.stderr)
+        self.assertNotIn("gui/window", result.stderr)
+
+    def test_local_header_named_like_a_model_header_is_no_fault(self):
+        # A folder's own header comes first, as the compiler finds it.
+        result = check({"gui/editor/Form.cpp": '#include "Station.h"\n', "gui/editor/Station.h": ""},
+                       {"Station.h": ""})
+        self.assertEqual(result.returncode, 0, result.stderr)
 
     def test_cycle_fails_with_every_folder_named(self):
         result = check({

@@ -1,5 +1,7 @@
 #include "ClinicDayRun.h"
 
+#include "DataSetWriter.h"
+
 #include <QThread>
 
 #include <exception>
@@ -25,6 +27,11 @@ bool ClinicDayRun::isRunning() const
 void ClinicDayRun::cancel()
 {
     m_cancel = true;
+}
+
+void ClinicDayRun::start(const ClinicDayScenario &scenario, const rostrel::model::ClinicDayPlan &plan)
+{
+    start(scenario, plan, rostrel::model::threadsOfThisMachine());
 }
 
 void ClinicDayRun::start(const ClinicDayScenario &scenario, const rostrel::model::ClinicDayPlan &plan, int threads)

@@ -31,6 +31,8 @@ public:
     // One simulation at a time; a start while one runs is ignored. threads: how many
     // replications run at once.
     void start(const ClinicDayScenario &scenario, const rostrel::model::ClinicDayPlan &plan, int threads);
+    // As many replications at once as the machine has cores.
+    void start(const ClinicDayScenario &scenario, const rostrel::model::ClinicDayPlan &plan);
     void cancel();
     bool isRunning() const;
 

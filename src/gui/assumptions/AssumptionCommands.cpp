@@ -1,8 +1,7 @@
 #include "AssumptionCommands.h"
 
 #include "AssumptionsDialog.h"
-#include "ParameterCatalogue.h"
-#include "ParameterError.h"
+#include "assumptions/ClinicAssumptions.h"
 #include "assumptions/ParameterFileText.h"
 #include "dialogs/Dialogs.h"
 #include "program/RuntimeFiles.h"
@@ -18,18 +17,6 @@
 namespace {
 
 const QString kTitle = QStringLiteral("Clinic Assumptions");
-
-// The editor shows values it can place in sections and write back; what they are is checked
-// as they are shown.
-bool hasUsableLayout(const QByteArray &parameterText)
-{
-    try {
-        rostrel::model::parameterCatalogue(parameterText.toStdString(), "parameters");
-        return true;
-    } catch (const rostrel::model::ParameterError &) {
-        return false;
-    }
-}
 
 } // namespace
 
@@ -80,16 +67,17 @@ void AssumptionCommands::openEditor(const std::optional<AssumptionSet> &set)
         return;
     }
     const QByteArray &shippedText = *shipped.text;
-    if (!hasUsableLayout(shippedText)) {
+    if (!ClinicAssumptions(shippedText).hasUsableLayout()) {
         m_dialogs.showMessage({QStringLiteral("The shipped clinic parameters cannot be read."), kTitle,
                                Dialogs::Icon::Critical, Dialogs::Buttons::Ok});
         return;
     }
     // A set file spoilt outside the program is no start for the editor; the shipped one is.
     const std::optional<AssumptionSet> inUse = m_store.inUse();
-    const AssumptionSet current = set                                               ? *set
-                                  : inUse && hasUsableLayout(inUse->parameterText) ? *inUse
-                                                                                   : AssumptionSet{QString(), shippedText};
+    const bool inUseReadable = inUse && ClinicAssumptions(inUse->parameterText).hasUsableLayout();
+    const AssumptionSet current = set             ? *set
+                                  : inUseReadable ? *inUse
+                                                  : AssumptionSet{QString(), shippedText};
     auto *dialog = new AssumptionsDialog(current, shippedText, m_store, m_dialogs,
                                          {m_hooks.maySetAsideScenario, m_hooks.showHelp}, m_window);
     dialog->setAttribute(Qt::WA_DeleteOnClose);

@@ -1,7 +1,5 @@
 #include "ParameterForm.h"
 
-#include "ParameterCatalogue.h"
-#include "ParameterText.h"
 #include "widgets/Colours.h"
 #include "widgets/PageBuilder.h"
 
@@ -11,16 +9,7 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
-#include <stdexcept>
-
 namespace {
-
-using rostrel::model::CatalogueEntry;
-
-QString fromModel(const std::string &value)
-{
-    return QString::fromStdString(value);
-}
 
 QLabel *errorLabel(const QString &name, QWidget *parent)
 {
@@ -32,15 +21,11 @@ QLabel *errorLabel(const QString &name, QWidget *parent)
     return label;
 }
 
-std::map<std::pair<std::string, std::string>, std::string> valuesOf(const QByteArray &text)
+QHash<std::pair<QString, QString>, QString> valuesOf(const ClinicAssumptions &assumptions)
 {
-    std::map<std::pair<std::string, std::string>, std::string> values;
-    try {
-        for (const CatalogueEntry &entry : rostrel::model::parameterCatalogue(text.toStdString(), "shipped"))
-            values[{entry.section, entry.key}] = entry.value;
-    } catch (const std::exception &) {
-        // Without shipped values there is nothing to show beside the fields.
-    }
+    QHash<std::pair<QString, QString>, QString> values;
+    for (const ClinicAssumptions::Value &value : assumptions.values())
+        values.insert({value.section, value.key}, value.value);
     return values;
 }
 
@@ -48,48 +33,48 @@ std::map<std::pair<std::string, std::string>, std::string> valuesOf(const QByteA
 
 ParameterForm::ParameterForm(const QByteArray &parameterText, const QByteArray &shippedText, QWidget *parent)
     : QWidget(parent)
-    , m_text(parameterText)
+    , m_assumptions(parameterText)
 {
     setObjectName(QStringLiteral("parameterForm"));
     auto *layout = new QVBoxLayout(this);
     m_formError = errorLabel(QStringLiteral("formError"), this);
     layout->addWidget(m_formError);
 
-    const auto shipped = valuesOf(shippedText);
+    // Without shipped values there is nothing to show beside the fields.
+    const auto shipped = valuesOf(ClinicAssumptions(shippedText));
     QGridLayout *grid = nullptr;
-    std::string section;
-    for (const CatalogueEntry &entry : rostrel::model::parameterCatalogue(parameterText.toStdString(), "parameters")) {
+    QString section;
+    for (const ClinicAssumptions::Value &entry : m_assumptions.values()) {
         if (!grid || entry.section != section) {
             section = entry.section;
-            auto *group = new QGroupBox(QStringLiteral("[%1]").arg(fromModel(section)), this);
-            group->setObjectName(QStringLiteral("group_%1").arg(fromModel(section)));
+            auto *group = new QGroupBox(QStringLiteral("[%1]").arg(section), this);
+            group->setObjectName(QStringLiteral("group_%1").arg(section));
             auto *groupLayout = new QVBoxLayout(group);
-            m_sectionErrors[section] = errorLabel(QStringLiteral("error_%1").arg(fromModel(section)), group);
+            m_sectionErrors[section] = errorLabel(QStringLiteral("error_%1").arg(section), group);
             groupLayout->addWidget(m_sectionErrors[section]);
             grid = new QGridLayout;
             groupLayout->addLayout(grid);
             layout->addWidget(group);
         }
-        const QString name = QStringLiteral("%1_%2").arg(fromModel(entry.section), fromModel(entry.key));
+        const QString name = QStringLiteral("%1_%2").arg(entry.section, entry.key);
         const int row = grid->rowCount();
-        auto *edit = new QLineEdit(fromModel(entry.value), this);
+        auto *edit = new QLineEdit(entry.value, this);
         edit->setObjectName(QStringLiteral("value_") + name);
-        auto *label = new QLabel(fromModel(entry.key), this);
+        auto *label = new QLabel(entry.key, this);
         label->setBuddy(edit);
-        const auto shippedValue = shipped.find({entry.section, entry.key});
-        const QString shippedText = shippedValue == shipped.end()
-                                        ? QString()
-                                        : QStringLiteral("shipped: %1").arg(fromModel(shippedValue->second));
+        const auto shippedValue = shipped.constFind({entry.section, entry.key});
+        const QString shippedText =
+            shippedValue == shipped.cend() ? QString() : QStringLiteral("shipped: %1").arg(*shippedValue);
         auto *shippedLabel = new QLabel(shippedText, this);
         shippedLabel->setObjectName(QStringLiteral("shipped_") + name);
         grid->addWidget(label, row, 0);
         grid->addWidget(edit, row, 1);
-        grid->addWidget(new QLabel(fromModel(entry.unit), this), row, 2);
+        grid->addWidget(new QLabel(entry.unit, this), row, 2);
         grid->addWidget(shippedLabel, row, 3);
         QLabel *error = errorLabel(QStringLiteral("error_") + name, this);
         grid->addWidget(error, row + 1, 1, 1, 3);
-        if (!entry.explanation.empty()) {
-            auto *note = new QLabel(fromModel(entry.explanation), this);
+        if (!entry.explanation.isEmpty()) {
+            auto *note = new QLabel(entry.explanation, this);
             note->setObjectName(QStringLiteral("note_") + name);
             note->setWordWrap(true);
             PageBuilder::setTextColour(note, Colours::quietText());
@@ -103,17 +88,17 @@ ParameterForm::ParameterForm(const QByteArray &parameterText, const QByteArray &
 
 QByteArray ParameterForm::text() const
 {
-    std::vector<rostrel::model::ParameterChange> changes;
+    QList<ClinicAssumptions::Change> changes;
     for (const Field &field : m_fields)
-        changes.push_back({field.section, field.key, field.edit->text().trimmed().toStdString()});
-    return QByteArray::fromStdString(rostrel::model::withValues(m_text.toStdString(), changes, "parameters"));
+        changes.append({field.section, field.key, field.edit->text().trimmed()});
+    return m_assumptions.withValues(changes);
 }
 
 bool ParameterForm::validate()
 {
     for (const Field &field : m_fields)
         field.error->hide();
-    for (const auto &[section, label] : m_sectionErrors)
+    for (QLabel *label : std::as_const(m_sectionErrors))
         label->hide();
     m_formError->hide();
 
@@ -123,15 +108,14 @@ bool ParameterForm::validate()
             return false;
         }
     }
-    const std::optional<rostrel::model::ParameterProblem> problem =
-        rostrel::model::findParameterProblem(text().toStdString(), "parameters");
+    const std::optional<ClinicAssumptions::Problem> problem = ClinicAssumptions::problemIn(text());
     if (!problem)
         return true;
-    showProblem(problem->section, problem->key, fromModel(problem->message));
+    showProblem(problem->section, problem->key, problem->message);
     return false;
 }
 
-void ParameterForm::showProblem(const std::string &section, const std::string &key, const QString &message)
+void ParameterForm::showProblem(const QString &section, const QString &key, const QString &message)
 {
     for (const Field &field : m_fields) {
         if (field.section == section && field.key == key) {
@@ -140,8 +124,7 @@ void ParameterForm::showProblem(const std::string &section, const std::string &k
             return;
         }
     }
-    const auto sectionError = m_sectionErrors.find(section);
-    QLabel *label = sectionError == m_sectionErrors.end() ? m_formError : sectionError->second;
+    QLabel *label = m_sectionErrors.value(section, m_formError);
     label->setText(message);
     label->show();
 }

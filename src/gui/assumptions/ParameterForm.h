@@ -1,10 +1,12 @@
 #pragma once
 
+#include "assumptions/ClinicAssumptions.h"
+
 #include <QByteArray>
+#include <QHash>
+#include <QString>
 #include <QWidget>
 
-#include <map>
-#include <string>
 #include <vector>
 
 class QLabel;
@@ -32,16 +34,16 @@ Q_SIGNALS:
 private:
     struct Field
     {
-        std::string section;
-        std::string key;
+        QString section;
+        QString key;
         QLineEdit *edit;
         QLabel *error;
     };
 
-    void showProblem(const std::string &section, const std::string &key, const QString &message);
+    void showProblem(const QString &section, const QString &key, const QString &message);
 
-    QByteArray m_text;
+    ClinicAssumptions m_assumptions;
     std::vector<Field> m_fields;
-    std::map<std::string, QLabel *> m_sectionErrors;
+    QHash<QString, QLabel *> m_sectionErrors;
     QLabel *m_formError;
 };

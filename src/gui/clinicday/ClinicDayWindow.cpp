@@ -6,7 +6,6 @@
 #include "clinicday/ClinicDayCsv.h"
 #include "clinicday/ClinicDayFile.h"
 #include "clinicday/ClinicDayScenario.h"
-#include "DataSetWriter.h"
 #include "explain/ModelParameters.h"
 #include "report/WaitCursor.h"
 #include "reportcontent/BriefingContent.h"
@@ -205,7 +204,7 @@ void ClinicDayWindow::run()
     m_progress->setRange(0, m_pending.plan.replications);
     m_progress->setValue(0);
     setRunning(true);
-    m_run.start(day, m_pending.plan, rostrel::model::threadsOfThisMachine());
+    m_run.start(day, m_pending.plan);
 }
 
 void ClinicDayWindow::finished(ClinicDayRun::Outcome outcome)
