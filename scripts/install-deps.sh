@@ -1,6 +1,7 @@
 #!/bin/bash
 # Installs the Debian 12 packages needed to build, run and test the program, and to fuzz it
-# (clang with its sanitizer and libFuzzer runtimes; llvm gives llvm-symbolizer for reports).
+# (clang with its sanitizer and libFuzzer runtimes; llvm gives llvm-symbolizer for reports),
+# and to check the layout of changed lines (clang-format, git).
 # Qt Charts' CMake files ask for Qt OpenGL's, which its Debian package does not pull in.
 # The package build needs rsvg-convert for the icons and dpkg-shlibdeps and file for the
 # package's dependencies; desktop-file-validate and appstreamcli check what it installs.
@@ -13,7 +14,7 @@ packages=(
     xvfb xauth poppler-utils python3 locales
     librsvg2-bin dpkg-dev file desktop-file-utils appstream
     libbenchmark-dev
-    clang libclang-rt-14-dev llvm
+    clang libclang-rt-14-dev llvm clang-format git
 )
 missing=()
 for package in "${packages[@]}"; do
