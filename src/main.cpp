@@ -10,7 +10,7 @@
 #include "program/RuntimeFiles.h"
 #include "program/Version.h"
 #include "startup/BatchReport.h"
-#include "startup/FontSubstitutions.h"
+#include "startup/ApplicationFont.h"
 #include "startup/Startup.h"
 #include "widgets/AccessibleInterfaces.h"
 #include "window/MainWindow.h"
@@ -93,7 +93,7 @@ int runOffscreen(int argc, char *argv[], const std::function<int()> &run)
     int count = int(arguments.size());
     QApplication app(count, arguments.data());
     identify(app);
-    FontSubstitutions::install();
+    ApplicationFont::install();
     return run();
 }
 
@@ -150,7 +150,7 @@ int openWindow(int argc, char *argv[])
     identify(app);
     // Lets the desktop match the window to the installed menu entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(ROSTREL_APP_ID));
-    FontSubstitutions::install();
+    ApplicationFont::install();
     AccessibleInterfaces::install();
 
     QSettings settings;

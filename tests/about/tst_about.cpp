@@ -1,7 +1,7 @@
 #include "about/AboutDialog.h"
 #include "about/AboutTexts.h"
 #include "RecordingSystemInfo.h"
-#include "startup/FontSubstitutions.h"
+#include "startup/ApplicationFont.h"
 #include "widgets/Twips.h"
 
 #include <QApplication>
@@ -52,7 +52,7 @@ private:
 
 void TestAbout::initTestCase()
 {
-    FontSubstitutions::install();
+    ApplicationFont::install();
     m_owner.setWindowTitle(QStringLiteral("owner"));
 }
 

@@ -4,7 +4,7 @@
 #include "records/ScenarioRecord.h"
 #include "ScratchDisk.h"
 #include "startup/BatchReport.h"
-#include "startup/FontSubstitutions.h"
+#include "startup/ApplicationFont.h"
 
 #include <QApplication>
 #include <QDir>
@@ -31,7 +31,7 @@ class TestBatchReport : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { FontSubstitutions::install(); }
+    void initTestCase() { ApplicationFont::install(); }
     void init();
 
     void writesTheReport();

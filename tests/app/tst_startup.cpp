@@ -2,7 +2,7 @@
 #include "RecordingSystemInfo.h"
 #include "ScriptedDialogs.h"
 #include "assumptions/StartingSet.h"
-#include "startup/FontSubstitutions.h"
+#include "startup/ApplicationFont.h"
 #include "startup/Startup.h"
 #include "table/ResultsTable.h"
 #include "widgets/ProgressBarIndicator.h"
@@ -20,7 +20,7 @@ class TestStartup : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { FontSubstitutions::install(); }
+    void initTestCase() { ApplicationFont::install(); }
     void missingDataFileEndsWithoutMainWindow();
     void dataFileHandsOverToShownMainWindow();
     void fileWithoutDataRowsEndsWithoutMainWindow();

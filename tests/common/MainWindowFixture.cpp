@@ -3,13 +3,13 @@
 #include "DataFileWriter.h"
 #include "scenario/Scenario.h"
 #include "scenario/ScenarioKey.h"
-#include "startup/FontSubstitutions.h"
+#include "startup/ApplicationFont.h"
 #include "table/ResultsTable.h"
 #include "widgets/AccessibleInterfaces.h"
 
 MainWindowFixture::MainWindowFixture(const QByteArray &dataFile)
 {
-    FontSubstitutions::install();
+    ApplicationFont::install();
     AccessibleInterfaces::install();
     m_settings = std::make_unique<QSettings>(m_folder.filePath(QStringLiteral("settings.ini")), QSettings::IniFormat);
     const TableLoadResult loaded =

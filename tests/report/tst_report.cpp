@@ -208,9 +208,6 @@ void TestReport::resultsPagesCarryFiguresAndTables()
     for (const QString &title : page2Titles)
         QCOMPARE(surface.find(title)->page, 2);
     QCOMPARE(surface.find(QStringLiteral("Breakdown of other clinic personnel per shift"))->page, 3);
-    // The first title takes the header's face; later ones the face of the table before.
-    QCOMPARE(surface.find(page2Titles[0])->font, QStringLiteral("Arial"));
-    QCOMPARE(surface.find(page2Titles[1])->font, QStringLiteral("MS Sans Serif"));
 
     // Paper has no tooltip: each page of tables says what NA means, under its last table.
     const double lastTitle = surface.find(QStringLiteral("Breakdown of other clinic personnel per shift"))->at.y();

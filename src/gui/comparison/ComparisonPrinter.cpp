@@ -3,6 +3,7 @@
 #include "comparison/ComparisonTable.h"
 #include "ComparisonMarks.h"
 #include "report/PrintSurface.h"
+#include "report/PrintedText.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,7 +15,6 @@ namespace {
 
 using Ending = PrintSurface::Ending;
 
-const QString Face = QStringLiteral("Arial");
 // The size the grids print in; the table only gets smaller than this when it must to fit.
 constexpr double LargestPoints = 9.75;
 constexpr double SmallestPoints = 4;
@@ -24,13 +24,6 @@ constexpr double TitlePoints = 14;
 constexpr double LegendPoints = 8;
 // Line spacing does not shrink quite in step with the face; this keeps the last line on the page.
 constexpr double FitSafety = 0.97;
-
-void setFont(PrintSurface &surface, double points, bool bold)
-{
-    surface.setFontName(Face);
-    surface.setFontSize(points);
-    surface.setFontBold(bold);
-}
 
 double padding(const PrintSurface &surface)
 {
@@ -81,7 +74,7 @@ int lineCount(const ComparisonTable &table)
 // The largest size at which the table fits the room, found from its size at the largest.
 double fittingPoints(PrintSurface &surface, const ComparisonTable &table, QSizeF room)
 {
-    setFont(surface, LargestPoints, false);
+    PrintedText::setFont(surface, LargestPoints, false);
     const std::vector<double> widths = columnWidths(surface, table);
     double width = 0;
     for (double column : widths)
@@ -111,7 +104,7 @@ void endLine(PrintSurface &surface)
 
 void printTable(PrintSurface &surface, const ComparisonTable &table, double left, double points)
 {
-    setFont(surface, points, false);
+    PrintedText::setFont(surface, points, false);
     const std::vector<double> widths = columnWidths(surface, table);
     const double inset = padding(surface) / 2;
     double right = left;
@@ -168,9 +161,9 @@ QSizeF roomUnder(QSizeF page, double top)
 // words happen to break.
 double headingHeight(PrintSurface &surface, const ComparisonTable &table, double lineWidth)
 {
-    setFont(surface, TitlePoints, true);
+    PrintedText::setFont(surface, TitlePoints, true);
     const double title = surface.lineSpacing();
-    setFont(surface, LegendPoints, false);
+    PrintedText::setFont(surface, LegendPoints, false);
     const double legendLines = std::ceil(surface.textWidth(legendOf(table)) / lineWidth) + 1;
     return title + (legendLines + 0.5) * surface.lineSpacing();
 }
@@ -192,9 +185,9 @@ void print(PrintSurface &surface, const ComparisonTable &table, QSizeF page)
     const double margin = marginOf(page);
     surface.currentY = margin;
     surface.currentX = margin;
-    setFont(surface, TitlePoints, true);
+    PrintedText::setFont(surface, TitlePoints, true);
     surface.print(QStringLiteral("Scenario comparison"), Ending::EndLine);
-    setFont(surface, LegendPoints, false);
+    PrintedText::setFont(surface, LegendPoints, false);
     surface.printWrapped(legendOf(table), margin, page.width() - margin);
     surface.currentY += surface.lineSpacing() / 2;
 

@@ -16,7 +16,7 @@ void buildActivities(QWidget *page, EntryControls &controls)
                             QStringLiteral("Step 2:  Please indicate the station's activities supported."), 210, 180,
                             5070, 240);
     PageBuilder::setBackground(step, Colours::lightYellow());
-    PageBuilder::setFont(step, QStringLiteral("Microsoft Sans Serif"), 9.75);
+    PageBuilder::setFont(step, 9.75);
     step->setWordWrap(false);
     step->adjustSize();
 

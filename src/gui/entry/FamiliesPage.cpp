@@ -15,7 +15,7 @@ void buildFamilies(QWidget *page, EntryControls &controls)
     QLabel *step = on.label(QStringLiteral("lblStep3"), QStringLiteral("Step 3: Please enter percentages of families."),
                             210, 180, 3975, 240);
     PageBuilder::setBackground(step, Colours::lightYellow());
-    PageBuilder::setFont(step, QStringLiteral("MS Sans Serif"), 9.75);
+    PageBuilder::setFont(step, 9.75);
     step->setWordWrap(false);
     step->adjustSize();
 

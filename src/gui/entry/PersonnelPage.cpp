@@ -21,7 +21,7 @@ void buildPersonnel(QWidget *page, EntryControls &controls)
                             QStringLiteral("Step 1:  Please select the number of staff available per shift:"), 210, 450,
                             5250, 240);
     PageBuilder::setBackground(step, Colours::lightYellow());
-    PageBuilder::setFont(step, QStringLiteral("Microsoft Sans Serif"), 9.75);
+    PageBuilder::setFont(step, 9.75);
     step->setWordWrap(false);
     step->adjustSize();
 
@@ -45,7 +45,7 @@ void buildPersonnel(QWidget *page, EntryControls &controls)
     const auto total = [&](int index, double left, double top, double width) {
         QLabel *value = inTotals.label(indexed("lblTotals", index), QStringLiteral("00"), left, top, width, 285);
         PageBuilder::setBackground(value, Colours::lightYellow());
-        PageBuilder::setFont(value, QStringLiteral("MS Sans Serif"), 12);
+        PageBuilder::setFont(value, 12);
         value->setAlignment(Qt::AlignCenter);
         return value;
     };
@@ -62,14 +62,14 @@ void buildPersonnel(QWidget *page, EntryControls &controls)
     QLabel *note = on.label(QStringLiteral("Label35"),
                             QStringLiteral("*Nurses and other medical assistants. Click HELP button for more info."), 510,
                             4770, 5625, 165);
-    PageBuilder::setFont(note, QStringLiteral("Arial"), 8.25);
+    PageBuilder::setFont(note, 8.25);
     QLabel *recommend = on.label(
         QStringLiteral("lblRecommend"),
         QStringLiteral("RECOMMENDATION: to see how adding or removing one staff member can greatly affect the results, "
                        "change the values on this screen and switch to the \"See Results\" tab."),
         510, 5040, 5970, 645);
     PageBuilder::setBackground(recommend, Colours::lightYellow());
-    PageBuilder::setFont(recommend, QStringLiteral("Arial"), 8.25);
+    PageBuilder::setFont(recommend, 8.25);
 }
 
 } // namespace EntryPageLayouts

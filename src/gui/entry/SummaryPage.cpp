@@ -30,7 +30,7 @@ void buildTotalsBand(PageBuilder &on, EntryControls &controls)
         QLabel *label = on.label(indexed("lblSummary", index), index <= 2 ? QStringLiteral("0") : QString(), left, top,
                                  705, height);
         label->setAlignment(Qt::AlignCenter);
-        PageBuilder::setFont(label, QStringLiteral("MS Sans Serif"), 9.75);
+        PageBuilder::setFont(label, 9.75);
         PageBuilder::makeReadable(label);
         caption->setBuddy(label);
         controls.lblSummary[index] = label;
@@ -38,7 +38,7 @@ void buildTotalsBand(PageBuilder &on, EntryControls &controls)
     const auto total = [&](QLabel *caption, int index, double left, double top, double height) {
         QLabel *label = on.label(indexed("lblSummaryTotal", index), QStringLiteral("0"), left, top, 705, height);
         label->setAlignment(Qt::AlignCenter);
-        PageBuilder::setFont(label, QStringLiteral("MS Sans Serif"), 9.75, true);
+        PageBuilder::setFont(label, 9.75, true);
         PageBuilder::makeReadable(label);
         caption->setBuddy(label);
         controls.lblSummaryTotal[index] = label;
@@ -99,7 +99,7 @@ void buildStations(QWidget *page, PageBuilder &on, EntryControls &controls)
         QLabel *value = on.label(indexed("lblSummary", station.index), QString(), station.valueLeft, station.valueTop,
                                  705, station.valueHeight);
         PageBuilder::setBackground(value, Colours::lightBlue());
-        PageBuilder::setFont(value, QStringLiteral("MS Sans Serif"), 9.75, true);
+        PageBuilder::setFont(value, 9.75, true);
         value->setAlignment(Qt::AlignCenter);
         PageBuilder::makeReadable(value);
         caption->setBuddy(value);

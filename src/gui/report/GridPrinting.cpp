@@ -17,7 +17,6 @@ namespace {
 constexpr std::array<int, 6> PrintedRows{11, 10, 10, 10, 10, 15};
 
 // The face the grids are printed in, as the page shows them.
-const QString GridFace = QStringLiteral("MS Sans Serif");
 constexpr double GridPointSize = 9.75;
 
 // Where a cell's text starts, from the cell's left edge; the room after a text matches the
@@ -84,7 +83,6 @@ void printTable(PrintSurface &printer, const ResultTable &table, const TableLayo
     printer.print(table.title, PrintSurface::Ending::EndLine);
     const double top = printer.currentY;
 
-    printer.setFontName(GridFace);
     printer.setFontSize(GridPointSize);
     printer.setFontBold(false);
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "widgets/UiFont.h"
+
 #include <QColor>
 #include <QFont>
 #include <QPointF>
@@ -20,7 +22,6 @@ public:
     double currentY = 0;
 
     QString fontName() const { return m_font.family(); }
-    void setFontName(const QString &name) { m_font.setFamily(name); }
     double fontSize() const { return m_font.pointSizeF(); }
     void setFontSize(double points) { m_font.setPointSizeF(points); }
     bool fontBold() const { return m_font.bold(); }
@@ -62,7 +63,7 @@ protected:
     virtual void drawPicture(const QString &resource, const QRectF &target) = 0;
 
 private:
-    QFont m_font{QStringLiteral("Arial"), 10};
+    QFont m_font = UiFont::sans(10);
     QColor m_textColour = Qt::black;
     QColor m_lineColour = Qt::black;
     double m_lineWeight = 1;

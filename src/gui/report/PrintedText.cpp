@@ -6,7 +6,6 @@ namespace PrintedText {
 
 void setFont(PrintSurface &printer, double points, bool bold)
 {
-    printer.setFontName(QStringLiteral("Arial"));
     printer.setFontSize(points);
     printer.setFontBold(bold);
 }

@@ -83,7 +83,6 @@ void ReportPrinter::printPageHeader(PrintSurface &printer, double margin, const 
     printer.setFontBold(false);
     printer.currentX = margin;
     printer.currentY = 500;
-    printer.setFontName(QStringLiteral("Arial"));
     printer.setFontSize(12);
     printer.print(QStringLiteral("Tarnell/Wexmoor Rostrel v") + Version::majorMinor(), Ending::EndLine);
     const double secondLine = printer.currentY;

@@ -3,6 +3,7 @@
 #include "ResultTableModel.h"
 #include "widgets/Colours.h"
 #include "widgets/Twips.h"
+#include "widgets/UiFont.h"
 
 #include <QHeaderView>
 
@@ -32,9 +33,7 @@ ResultTableView::ResultTableView(const QString &name, const QString &title, QWid
 
 QFont ResultTableView::tableFont()
 {
-    QFont face(QStringLiteral("MS Sans Serif"));
-    face.setPointSizeF(9.75);
-    return face;
+    return UiFont::sans(9.75);
 }
 
 void ResultTableView::useFace(const QFont &face)

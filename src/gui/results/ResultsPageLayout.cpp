@@ -66,7 +66,7 @@ void ResultsPage::buildLayout(QFrame &page)
     on.band(QStringLiteral("Shape2"), page.palette().color(QPalette::Highlight), 2085, 210, 3495, 45);
     // The title sits on the rule, its opaque box interrupting it.
     QLabel *title = on.label(QStringLiteral("Label_Results"), QStringLiteral("Results"), 3240, 30, 1185, 465);
-    PageBuilder::setFont(title, QStringLiteral("MS Sans Serif"), 12, true);
+    PageBuilder::setFont(title, 12, true);
     PageBuilder::setBackground(title, page.palette().color(QPalette::Window));
     title->setAlignment(Qt::AlignCenter);
 
@@ -101,9 +101,9 @@ void ResultsPage::buildLayout(QFrame &page)
         QLabel *gridTitle = inFrame.label(str(place.titleName), tableTitle, place.titleLeft, place.titleTop,
                                           place.titleWidth, place.titleHeight);
         if (i == 1) {
-            PageBuilder::setFont(gridTitle, QStringLiteral("MS Sans Serif"), 13.5);
+            PageBuilder::setFont(gridTitle, 13.5);
         } else {
-            PageBuilder::setFont(gridTitle, QStringLiteral("MS Sans Serif"), 12, true);
+            PageBuilder::setFont(gridTitle, 12, true);
             gridTitle->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         }
 
@@ -180,7 +180,7 @@ void ResultsPage::buildFiguresFrame(QFrame *frame)
         QLabel *label = on.label(name, QStringLiteral("0000"), 5190, top, 1365, 315);
         label->setFrameShape(QFrame::Box);
         label->setAlignment(Qt::AlignCenter);
-        PageBuilder::setFont(label, QStringLiteral("MS Sans Serif"), 12, true);
+        PageBuilder::setFont(label, 12, true);
         PageBuilder::makeReadable(label);
         return label;
     };

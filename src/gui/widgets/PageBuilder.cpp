@@ -4,6 +4,7 @@
 #include "EntryList.h"
 #include "SvgPicture.h"
 #include "Twips.h"
+#include "UiFont.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -113,12 +114,9 @@ void PageBuilder::setTextColour(QWidget *widget, const QColor &colour)
     widget->setPalette(palette);
 }
 
-void PageBuilder::setFont(QWidget *widget, const QString &family, double points, bool bold)
+void PageBuilder::setFont(QWidget *widget, double points, bool bold)
 {
-    QFont font(family);
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    setFont(widget, font);
+    setFont(widget, UiFont::sans(points, bold));
 }
 
 void PageBuilder::setFont(QWidget *widget, const QFont &font)

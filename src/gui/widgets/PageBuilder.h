@@ -28,7 +28,7 @@ public:
 
     static void setBackground(QWidget *widget, const QColor &colour);
     static void setTextColour(QWidget *widget, const QColor &colour);
-    static void setFont(QWidget *widget, const QString &family, double points, bool bold = false);
+    static void setFont(QWidget *widget, double points, bool bold = false);
     // Gives the widget the font, and a label the width its caption needs in it.
     static void setFont(QWidget *widget, const QFont &font);
     static void fitCaption(QLabel *label);
