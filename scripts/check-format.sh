@@ -1,7 +1,7 @@
 #!/bin/bash
 # Checks that every C++ line changed since .clang-format came in follows it. Lines nobody has
 # touched since keep the layout they were written in, so the check never asks for a change to
-# code that a commit did not otherwise touch. To put changed lines right:
+# code that a commit did not otherwise touch. To put changed lines right, stage them, then:
 #     git clang-format "$(git log --diff-filter=A --format=%H -- .clang-format)"
 set -euo pipefail
 cd "$(dirname "$0")/.."

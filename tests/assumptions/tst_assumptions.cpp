@@ -376,7 +376,8 @@ void TestAssumptions::longSetNameStaysOnTheReportsLine()
     const ModelParameters parameters = ModelParameters::fromFile(path);
     QCOMPARE(parameters.assumptionSetName(), pasted);
 
-    const QString header = ReportContent::explained(QStringLiteral("plan.RSC"), {}, std::nullopt, parameters).assumptions;
+    const QString header =
+        ReportContent::explained(QStringLiteral("plan.RSC"), {}, {}, std::nullopt, parameters).assumptions;
     QVERIFY2(header.startsWith(QStringLiteral("Assumptions: xxx")), qPrintable(header));
     QVERIFY(header.size() <= QStringLiteral("Assumptions: ").size() + AssumptionSet::ShownNameLength);
 }

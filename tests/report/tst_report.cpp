@@ -122,7 +122,7 @@ void TestReport::cleanup()
 ReportContent TestReport::shownContent()
 {
     m_fixture->find<TabStrip>(QStringLiteral("Tabs"))->select(4);
-    return m_fixture->window().reportContent();
+    return m_fixture->window().session().reportContent(m_fixture->window().scenario());
 }
 
 void TestReport::headerAndPageNumbersRestartWithEachReport()

@@ -42,10 +42,12 @@ ReportContent ReportContent::of(const QString &scenarioPath, const ScenarioInput
     return content;
 }
 
-ReportContent ReportContent::explained(const QString &scenarioPath, const ScenarioInputs &inputs,
-                                       const std::optional<ScenarioRecord> &record, const ModelParameters &parameters)
+ReportContent ReportContent::explained(const QString &scenarioPath, const ScenarioNotes &notes,
+                                       const ScenarioInputs &inputs, const std::optional<ScenarioRecord> &record,
+                                       const ModelParameters &parameters)
 {
     ReportContent content = of(scenarioPath, inputs, record);
+    content.title = notes.title;
     content.assumptionSet = AssumptionSet::shownOrShipped(parameters.assumptionSetName());
     content.assumptions = QStringLiteral("Assumptions: ") + content.assumptionSet;
     if (record)

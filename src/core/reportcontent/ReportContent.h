@@ -2,6 +2,7 @@
 
 #include "resulttables/ResultTables.h"
 #include "scenario/ScenarioInputs.h"
+#include "scenario/ScenarioNotes.h"
 
 #include <QString>
 #include <QStringList>
@@ -48,7 +49,9 @@ struct ReportContent
 
     static ReportContent of(const QString &scenarioPath, const ScenarioInputs &inputs,
                             const std::optional<ScenarioRecord> &record);
-    // The same with the explanation, whose time door to door needs the model's parameters.
-    static ReportContent explained(const QString &scenarioPath, const ScenarioInputs &inputs,
-                                   const std::optional<ScenarioRecord> &record, const ModelParameters &parameters);
+    // The same with the scenario's title and the explanation, whose time door to door needs
+    // the model's parameters.
+    static ReportContent explained(const QString &scenarioPath, const ScenarioNotes &notes,
+                                   const ScenarioInputs &inputs, const std::optional<ScenarioRecord> &record,
+                                   const ModelParameters &parameters);
 };

@@ -8,7 +8,6 @@
 #include "clinicday/ClinicDayScenario.h"
 #include "explain/ModelParameters.h"
 #include "report/WaitCursor.h"
-#include "reportcontent/BriefingContent.h"
 #include "session/PlanningSession.h"
 #include "table/DataFileError.h"
 #include "table/ResultsTable.h"
@@ -189,7 +188,7 @@ void ClinicDayWindow::run()
     }
     if (!record)
         return m_status->setText(QStringLiteral("The data file holds no results for this scenario."));
-    const ModelParameters parameters = Briefing::parametersBeside(m_session.table()->filename());
+    const ModelParameters parameters = m_session.modelParameters();
     const std::variant<ClinicDayScenario, QString> clinic = ClinicDayScenario::of(scenario.inputs, *record, parameters);
     if (const QString *problem = std::get_if<QString>(&clinic))
         return m_status->setText(*problem);

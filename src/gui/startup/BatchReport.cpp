@@ -20,8 +20,8 @@ QString writeBatchReport(const QString &scenarioFile, const BatchOutputs &output
         return *failure;
     const ScenarioOnFile &scenario = std::get<ScenarioOnFile>(read);
     const ModelParameters parameters = Briefing::parametersBeside(scenario.dataFile);
-    ReportContent content = ReportContent::explained(scenario.path, scenario.inputs, scenario.record, parameters);
-    content.title = scenario.notes.title;
+    const ReportContent content =
+        ReportContent::explained(scenario.path, scenario.notes, scenario.inputs, scenario.record, parameters);
 
     // With more than one output asked for, each failure says which one it is; for one alone,
     // the reason is enough.

@@ -9,7 +9,6 @@
 #include "comparison/CompareScenariosDialog.h"
 #include "dialogs/Dialogs.h"
 #include "entry/EntryPages.h"
-#include "explain/ModelParameters.h"
 #include "finder/FindStaffingDialog.h"
 #include "help/ContextHelp.h"
 #include "help/HelpCollection.h"
@@ -279,7 +278,8 @@ void MainWindow::createCentralArea()
     });
 
     m_printCommands = std::make_unique<PrintCommands>(
-        m_dialogs, [this] { return reportContent(); }, [this] { return briefingContent(); },
+        m_dialogs, [this] { return m_session.reportContent(*m_scenario); },
+        [this] { return m_session.briefingContent(*m_scenario, QDate::currentDate()); },
         [this] { return m_scenario->path(); });
     connect(m_printCommands.get(), &PrintCommands::exported, this, [this](const QString &path) {
         m_statusText->setText(QStringLiteral("Exported to %1").arg(QDir::toNativeSeparators(path)));
@@ -369,30 +369,6 @@ void MainWindow::showVersionNote()
 void MainWindow::setPrintEnabled(bool enabled)
 {
     m_actions->setResultsOutputEnabled(enabled);
-}
-
-ReportContent MainWindow::reportContent() const
-{
-    ReportContent content =
-        ReportContent::explained(m_scenario->path(), m_scenario->inputs(), currentRecord(), modelParameters());
-    content.title = m_scenario->notes().title;
-    return content;
-}
-
-BriefingContent MainWindow::briefingContent() const
-{
-    return BriefingContent::of(m_scenario->path(), m_scenario->notes(), m_scenario->inputs(), currentRecord(),
-                               modelParameters(), Briefing::shippedParameters(), QDate::currentDate());
-}
-
-ModelParameters MainWindow::modelParameters() const
-{
-    return Briefing::parametersBeside(m_session.table() ? m_session.table()->filename() : QString());
-}
-
-std::optional<ScenarioRecord> MainWindow::currentRecord() const
-{
-    return m_session.table() ? m_session.table()->getResultsFor(m_scenario->inputs()) : std::nullopt;
 }
 
 void MainWindow::selectFirstTabs()

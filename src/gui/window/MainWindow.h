@@ -31,10 +31,6 @@ class SystemInfoLauncher;
 class PrintCommands;
 class ContextHelp;
 class QtHelpViewer;
-struct BriefingContent;
-class ModelParameters;
-struct ReportContent;
-struct ScenarioRecord;
 
 // The one working window: toolbar, menus, the five pages behind the tab strip, the Next Page
 // and hint buttons, and the status bar. The pages' contents live in their own classes; this
@@ -60,8 +56,7 @@ public:
     // True when the page shows the results of the scenario selected.
     bool showResults();
 
-    ReportContent reportContent() const;
-    BriefingContent briefingContent() const;
+    const PlanningSession &session() const { return m_session; }
     PrintCommands &printCommands() const { return *m_printCommands; }
     int currentPage() const { return m_currentPage; }
 
@@ -70,10 +65,6 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    // The data file's results for the scenario as it stands; none when it has no results.
-    // The parameters the data file was worked out from, read afresh for each print.
-    ModelParameters modelParameters() const;
-    std::optional<ScenarioRecord> currentRecord() const;
     void createActions();
     // Every action to what it runs, once the pages and the commands exist.
     void connectCommands();
