@@ -3,6 +3,7 @@
 #include "PdfText.h"
 #include "records/ScenarioRecord.h"
 #include "ScratchDisk.h"
+#include "sensitivity/SensitivityTable.h"
 #include "startup/BatchReport.h"
 #include "startup/ApplicationFont.h"
 
@@ -137,8 +138,11 @@ void TestBatchReport::writesTheCsvAloneOrWithThePdf()
     QCOMPARE(writeBatchReport(m_scenario, {QString(), alone, {}}, m_folder->path()), QString());
     const std::optional<QList<CsvReading::Block>> blocks = CsvReading::blocks(DataFileWriter::read(alone));
     QVERIFY(blocks && !blocks->isEmpty());
-    QCOMPARE(blocks->mid(1),
+    QCOMPARE(blocks->mid(1, ResultTables::Count),
              CsvReading::blocksOf(ResultTables::of(ScenarioRecord::fromFields(TheRow.line().split(',')))));
+    // The Sensitivity tab's figures close the file, as from the window.
+    QCOMPARE(blocks->size(), 1 + ResultTables::Count + 1);
+    QCOMPARE(blocks->last().title, SensitivityTable::title());
     QVERIFY(!QFileInfo::exists(m_folder->filePath(QStringLiteral("alone.pdf"))));
 
     const QString pdf = m_folder->filePath(QStringLiteral("both.pdf"));

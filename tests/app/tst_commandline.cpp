@@ -329,7 +329,8 @@ void TestCommandLine::csvAloneOrWithThePdf()
     QCOMPARE(QFile::exists(pdf), withPdf);
     const std::optional<QList<CsvReading::Block>> blocks = CsvReading::blocks(DataFileWriter::read(csv));
     QVERIFY(blocks && !blocks->isEmpty());
-    QCOMPARE(blocks->mid(1), CsvReading::blocksOf(ResultTables::of(ScenarioRecord::fromFields(row.line().split(',')))));
+    QCOMPARE(blocks->mid(1, ResultTables::Count),
+             CsvReading::blocksOf(ResultTables::of(ScenarioRecord::fromFields(row.line().split(',')))));
     QVERIFY(blocks->first().rows.contains(QStringList{"Number of physicians per shift", "4"}));
 }
 

@@ -85,7 +85,16 @@ void TestCsvExport::exportReadsBackAsTheShownResults()
     // A name typed without an extension still gives a file spreadsheets recognise.
     QCOMPARE(m_fixture->dialogs().saveRequests.last().defaultSuffix, QStringLiteral("csv"));
     QCOMPARE(m_fixture->dialogs().saveRequests.last().suggestedName, QStringLiteral("Scenario.csv"));
-    QCOMPARE(tableBlocksIn(csv), resultTablesOf(FirstRow));
+    const QList<Block> blocks = tableBlocksIn(csv);
+    QCOMPARE(blocks.mid(0, ResultTables::Count), resultTablesOf(FirstRow));
+    // The Sensitivity tab's figures follow: the second row is the scenario with a fourth physician.
+    QCOMPARE(blocks.size(), ResultTables::Count + 1);
+    QCOMPARE(blocks.last().header,
+             (QStringList{"Staff type", "Staff of that type per shift", "People per 24 hours", "This scenario"}));
+    QCOMPARE(blocks.last().rows, (QList<QStringList>{{"Physicians", "3", "4321", "Yes"},
+                                                     {"Physicians", "4", "987", ""},
+                                                     {"Nurses", "10", "4321", "Yes"},
+                                                     {"Other staff", "5", "4321", "Yes"}}));
     // Said where it went, as Save does.
     QCOMPARE(m_fixture->find<QLabel>(QStringLiteral("sbStatusBar_1"))->text(),
              QStringLiteral("Exported to %1").arg(QDir::toNativeSeparators(csv)));
@@ -106,7 +115,7 @@ void TestCsvExport::windowAndBatchWriteTheSameFile()
 
     const QString fromBatch = m_fixture->folder().filePath(QStringLiteral("batch.csv"));
     QCOMPARE(writeBatchReport(plan, {QString(), fromBatch, {}}, m_fixture->folder().path()), QString());
-    QCOMPARE(tableBlocksIn(fromBatch), resultTablesOf(SecondRow));
+    QCOMPARE(tableBlocksIn(fromBatch).mid(0, ResultTables::Count), resultTablesOf(SecondRow));
     QCOMPARE(DataFileWriter::read(fromWindow), DataFileWriter::read(fromBatch));
 }
 

@@ -57,6 +57,7 @@ private Q_SLOTS:
     void readsBackAsTheTablesOfTheRecord();
     void scenarioBlockHoldsTheInputsAndFigures();
     void withoutRecordTheTablesAreHeadersOnly();
+    void sensitivityComesLastLeavingTheRestAsItWas();
     void fieldsAreQuotedOnlyWhenTheyMustBe_data();
     void fieldsAreQuotedOnlyWhenTheyMustBe();
     void writeReplacesTheFileOrKeepsIt();
@@ -111,6 +112,27 @@ void TestResultsCsv::withoutRecordTheTablesAreHeadersOnly()
     QCOMPARE(tables, CsvReading::blocksOf(ResultTables::empty()));
     for (const Block &table : tables)
         QVERIFY2(table.rows.isEmpty(), qPrintable(table.title));
+}
+
+void TestResultsCsv::sensitivityComesLastLeavingTheRestAsItWas()
+{
+    ReportContent content = ReportContent::of(QStringLiteral("/plans/a.RSC"), someInputs(),
+                                              recordOf(Row().result(18, "4321").result(20, "1500")));
+    const QByteArray without = ResultsCsv::of(content);
+    content.sensitivity = ResultTable{QStringLiteral("People, as staff vary"),
+                                      {{QStringLiteral("Staff type")}, {QStringLiteral("People per 24 hours")}},
+                                      {{{QStringLiteral("Nurses")}, {QStringLiteral("3000")}},
+                                       {{QStringLiteral("Nurses")}, {QStringLiteral("Not in data file")}}}};
+    const QByteArray with = ResultsCsv::of(content);
+    // Whatever reads the file as it was keeps finding every line where it was.
+    QVERIFY(with.startsWith(without));
+
+    const std::optional<QList<Block>> blocks = CsvReading::blocks(with);
+    QVERIFY(blocks);
+    QCOMPARE(blocks->size(), 1 + ResultTables::Count + 1);
+    QCOMPARE(blocks->last(), (Block{QStringLiteral("People, as staff vary"),
+                                    {"Staff type", "People per 24 hours"},
+                                    {{"Nurses", "3000"}, {"Nurses", "Not in data file"}}}));
 }
 
 void TestResultsCsv::fieldsAreQuotedOnlyWhenTheyMustBe_data()

@@ -2,6 +2,7 @@
 #include "resulttables/ResultTables.h"
 #include "scenario/ScenarioInputs.h"
 #include "sensitivity/Sensitivity.h"
+#include "sensitivity/SensitivityTable.h"
 #include "table/ResultsTable.h"
 
 #include <QTemporaryDir>
@@ -103,6 +104,7 @@ private Q_SLOTS:
     void aScenarioWithoutARowIsMarkedNowhere();
     void oneRowFile();
     void utilisationIsRedWhereTheGridIs();
+    void tableListsEveryPointOfTheChart();
 };
 
 void TestSensitivity::eachStaffTypeVariesWithTheOthersHeld_data()
@@ -174,6 +176,32 @@ void TestSensitivity::utilisationIsRedWhereTheGridIs()
         for (int type = 0; type < StaffTypeCount; ++type)
             QCOMPARE(bars[station][type].high, grid.rows[station][type + 1].highlighted);
     }
+}
+
+
+void TestSensitivity::tableListsEveryPointOfTheChart()
+{
+    // A fraction the model left, rounded as the results page rounds it, and a count with no row.
+    std::array<StaffSeries, StaffTypeCount> staff;
+    staff[Physicians] = {Physicians, {{2, 2250.5}, {3, 3000.0}, {4, std::nullopt}}, 1};
+    staff[Nurses] = {Nurses, {{10, 3000.0}}, 0};
+    staff[OtherStaff] = {OtherStaff, {{5, 3001.5}}, std::nullopt};
+
+    const ResultTable table = SensitivityTable::of(staff);
+    QStringList rows;
+    for (const ResultRow &row : table.rows) {
+        QStringList cells;
+        for (const ResultCell &cell : row)
+            cells << cell.text;
+        rows << cells.join(QLatin1Char('|'));
+    }
+    QCOMPARE(rows, (QStringList{
+                       "Physicians|2|2250|",
+                       "Physicians|3|3000|Yes",
+                       "Physicians|4|Not in data file|",
+                       "Nurses|10|3000|Yes",
+                       "Other staff|5|3002|",
+                   }));
 }
 
 QTEST_GUILESS_MAIN(TestSensitivity)

@@ -8,6 +8,8 @@
 #include "widgets/TabStrip.h"
 
 #include <QAbstractAxis>
+#include <QAccessible>
+#include <QAccessibleTableInterface>
 #include <QApplication>
 #include <QBarSeries>
 #include <QBarSet>
@@ -111,6 +113,7 @@ private Q_SLOTS:
     void refusedFileIsToldAndLeavesNothing();
     void fullDiskKeepsTheEarlierFile();
     void chartsTakeTheRoomWhileTheTablesKeepTheirProportions();
+    void figuresAreReadAsATableInPlaceOfTheChart();
 
 private:
     void showSensitivity() const
@@ -493,6 +496,63 @@ void TestSensitivityTab::chartsTakeTheRoomWhileTheTablesKeepTheirProportions()
     tableTab();
     QCOMPARE(reportTabs->geometry(), designedTabs);
     QCOMPARE(tableFrame->geometry(), designedTable);
+}
+
+void TestSensitivityTab::figuresAreReadAsATableInPlaceOfTheChart()
+{
+    showSensitivity();
+    auto *asTable = m_fixture->find<QPushButton>(QStringLiteral("btnShowAsTable"));
+    auto *figures = m_fixture->find<QTableView>(QStringLiteral("grdSensitivity"));
+    auto *chartView = m_fixture->find<QChartView>(QStringLiteral("chtPeopleTreated"));
+    auto *copy = m_fixture->find<QPushButton>(QStringLiteral("btnCopyChart"));
+    QVERIFY(chartView->isVisible());
+    QVERIFY(!figures->isVisible());
+
+    asTable->click();
+    QVERIFY(figures->isVisible());
+    QVERIFY(!chartView->isVisible());
+    // The pictures are of the charts, which are not on the screen.
+    QVERIFY(!copy->isEnabled());
+    // Tab goes from the button to the table it showed.
+    m_fixture->window().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&m_fixture->window()));
+    asTable->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(asTable, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), figures);
+
+    QAccessibleInterface *grid = QAccessible::queryAccessibleInterface(figures);
+    QCOMPARE(grid->text(QAccessible::Name), QStringLiteral("People treated in 24 hours as one staff type varies"));
+    QAccessibleTableInterface *table = grid->tableInterface();
+    QStringList captions;
+    for (int column = 0; column < table->columnCount(); ++column)
+        captions << table->columnDescription(column);
+    QCOMPARE(captions,
+             (QStringList{"Staff type", "Staff of that type per shift", "People per 24 hours", "This scenario"}));
+    QStringList rows;
+    for (int row = 0; row < table->rowCount(); ++row) {
+        QStringList cells;
+        for (int column = 0; column < table->columnCount(); ++column) {
+            QAccessibleInterface *cell = table->cellAt(row, column);
+            cells << cell->text(QAccessible::Name);
+        }
+        rows << cells.join(QLatin1Char('|'));
+    }
+    // The chart's lines point for point, its gaps said in words and the scenario's marks.
+    QCOMPARE(rows, (QStringList{
+                       "Physicians|1|Not in data file|",
+                       "Physicians|2|2000|",
+                       "Physicians|3|3000|Yes",
+                       "Physicians|4|Not in data file|",
+                       "Physicians|5|5000|",
+                       "Nurses|10|3000|Yes",
+                       "Nurses|12|3600|",
+                       "Other staff|5|3000|Yes",
+                       "Other staff|6|3100|",
+                   }));
+
+    asTable->click();
+    QVERIFY(chartView->isVisible());
+    QVERIFY(copy->isEnabled());
 }
 
 QTEST_MAIN(TestSensitivityTab)

@@ -42,6 +42,9 @@ struct ReportContent
     QString maxPeople;
     QString staffUsed;
     std::array<ResultTable, ResultTables::Count> tables;
+    // The figures of the Sensitivity tab's people-treated chart, where a data file was at hand
+    // to look the neighbouring staffings up in; the printed report leaves them to the chart.
+    std::optional<ResultTable> sensitivity;
 
     // What limits the clinic and the time door to door, printed under the figures; empty
     // without a record.

@@ -73,6 +73,8 @@ QByteArray of(const ReportContent &content)
         document.addRecord({name, value});
     for (const ResultTable &table : content.tables)
         addTable(document, table);
+    if (content.sensitivity)
+        addTable(document, *content.sensitivity);
     return document.bytes();
 }
 

@@ -9,7 +9,8 @@ struct ReportContent;
 // blocks separated by one empty line; each block is a line with the table's title, a header
 // line, then the table's rows as the results page shows them. The first block, "Scenario",
 // holds the inputs and the two figures above the tables as pairs of a name and a value.
-// No record is an empty line, so the blocks read back unambiguously.
+// No record is an empty line, so the blocks read back unambiguously. The sensitivity figures,
+// when the content has them, come last, as one more such block.
 namespace ResultsCsv {
 
 QByteArray of(const ReportContent &content);

@@ -3,6 +3,7 @@
 #include "BriefingContent.h"
 #include "program/RuntimeFiles.h"
 #include "scenario/ScenarioNotesFile.h"
+#include "sensitivity/SensitivityTable.h"
 #include "table/DataFileError.h"
 #include "table/OfferedScenario.h"
 #include "table/ResultsTable.h"
@@ -27,13 +28,16 @@ std::variant<ScenarioOnFile, QString> ScenarioOnFile::read(const QString &scenar
         return OfferedScenario::refusal(scenarioPath, Briefing::assumptionSetHint(dataFile));
 
     std::optional<ScenarioRecord> record;
+    ResultTable sensitivity;
     try {
         record = table.getResultsFor(*key);
+        sensitivity = SensitivityTable::of(StaffSeriesLookup::ofEveryStaffType(table, key->inputs()));
     } catch (const DataFileError &error) {
         return error.message().section(QLatin1String("\r\n"), 0, 0);
     }
     if (!record)
         return QStringLiteral("Unable to find corresponding results in the table! (scenario file %1)")
             .arg(scenarioFile);
-    return ScenarioOnFile{scenarioPath, dataFile, key->inputs(), *record, ScenarioNotesFile::read(scenarioPath).notes};
+    return ScenarioOnFile{scenarioPath, dataFile, key->inputs(), *record, ScenarioNotesFile::read(scenarioPath).notes,
+                          sensitivity};
 }

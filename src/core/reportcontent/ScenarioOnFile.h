@@ -1,6 +1,7 @@
 #pragma once
 
 #include "records/ScenarioRecord.h"
+#include "resulttables/ResultTable.h"
 #include "scenario/ScenarioInputs.h"
 #include "scenario/ScenarioNotes.h"
 
@@ -17,6 +18,8 @@ struct ScenarioOnFile
     ScenarioRecord record;
     // From the file's companion; a damaged one leaves the scenario untitled, as in a window.
     ScenarioNotes notes;
+    // The people treated as each staff type varies, as the Sensitivity tab lists them.
+    ResultTable sensitivity;
 
     // The scenario of the file with its record from the data file in the program's folder, or
     // why there is none.

@@ -5,6 +5,8 @@
 #include "reportcontent/BriefingContent.h"
 #include "reportcontent/ReportContent.h"
 #include "scenario/Scenario.h"
+#include "sensitivity/SensitivityTable.h"
+#include "sensitivity/StaffSeries.h"
 #include "table/ResultsTable.h"
 
 #include <utility>
@@ -36,8 +38,11 @@ ModelParameters PlanningSession::modelParameters() const
 
 ReportContent PlanningSession::reportContent(const Scenario &scenario) const
 {
-    return ReportContent::explained(scenario.path(), scenario.notes(), scenario.inputs(), recordFor(scenario.inputs()),
-                                    modelParameters());
+    ReportContent content = ReportContent::explained(scenario.path(), scenario.notes(), scenario.inputs(),
+                                                     recordFor(scenario.inputs()), modelParameters());
+    if (m_table)
+        content.sensitivity = SensitivityTable::of(StaffSeriesLookup::ofEveryStaffType(*m_table, scenario.inputs()));
+    return content;
 }
 
 BriefingContent PlanningSession::briefingContent(const Scenario &scenario, QDate today) const

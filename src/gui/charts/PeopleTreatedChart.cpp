@@ -1,6 +1,7 @@
 #include "PeopleTreatedChart.h"
 
 #include "ChartBasics.h"
+#include "sensitivity/SensitivityTable.h"
 
 #include <QChart>
 #include <QLegend>
@@ -89,7 +90,7 @@ QString currentScenarioName()
 
 void fill(QChart &chart, const std::array<StaffSeries, StaffTypeCount> &staff)
 {
-    ChartBasics::prepare(chart, QStringLiteral("People treated in 24 hours as one staff type varies"));
+    ChartBasics::prepare(chart, SensitivityTable::title());
     chart.legend()->setAlignment(Qt::AlignRight);
     const Axes axes = addAxes(chart);
     auto *current = new QScatterSeries;

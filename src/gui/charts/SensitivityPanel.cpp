@@ -5,7 +5,9 @@
 #include "dialogs/Dialogs.h"
 #include "files/FileOutput.h"
 #include "PeopleTreatedChart.h"
+#include "SensitivityFigures.h"
 #include "sensitivity/Sensitivity.h"
+#include "sensitivity/SensitivityTable.h"
 #include "table/DataFileError.h"
 #include "UtilisationChart.h"
 
@@ -22,8 +24,8 @@
 
 namespace {
 
-// A chart is a picture to a screen reader: its name says what it shows, and the result tables
-// hold its figures in words.
+// A chart is a picture to a screen reader: its name says what it shows, and a table holds its
+// figures in words.
 QChartView *chartView(const QString &name, const QString &accessibleName, QWidget *parent)
 {
     auto *view = new QChartView(new QChart, parent);
@@ -52,6 +54,7 @@ SensitivityPanel::SensitivityPanel(Dialogs &dialogs, QWidget *parent)
     m_charts->setObjectName(QStringLiteral("SensitivityCharts"));
     m_peopleTreated = chartView(QStringLiteral("chtPeopleTreated"),
                                 QStringLiteral("Chart of people treated as one staff type varies"), m_charts);
+    m_peopleTreated->setAccessibleDescription(QStringLiteral("Show as Table lists its figures"));
     m_utilisation = chartView(QStringLiteral("chtUtilisation"), QStringLiteral("Chart of staff utilization per station"),
                               m_charts);
     auto *charts = new QVBoxLayout(m_charts);
@@ -59,24 +62,40 @@ SensitivityPanel::SensitivityPanel(Dialogs &dialogs, QWidget *parent)
     charts->setSpacing(0);
     charts->addWidget(m_peopleTreated);
     charts->addWidget(m_utilisation);
+    m_figures = new SensitivityFigures(this);
+    m_figures->hide();
 
     m_failure = new QLabel(this);
     m_failure->setObjectName(QStringLiteral("lblSensitivityFailure"));
     m_failure->setWordWrap(true);
     m_failure->hide();
 
+    QPushButton *asTable = button(QStringLiteral("btnShowAsTable"), QStringLiteral("Show as Table"), this);
+    asTable->setCheckable(true);
     QPushButton *copy = button(QStringLiteral("btnCopyChart"), QStringLiteral("Copy Chart"), this);
     QPushButton *save = button(QStringLiteral("btnSaveChart"), QStringLiteral("Save Chart..."), this);
+    connect(asTable, &QPushButton::toggled, this, [this, copy, save](bool showTable) {
+        m_charts->setVisible(!showTable);
+        m_figures->setVisible(showTable);
+        // The pictures are of the charts; with the table on screen there is none to take.
+        copy->setEnabled(!showTable);
+        save->setEnabled(!showTable);
+    });
     connect(copy, &QPushButton::clicked, this, &SensitivityPanel::copyChart);
     connect(save, &QPushButton::clicked, this, &SensitivityPanel::saveChart);
     auto *buttons = new QHBoxLayout;
+    buttons->addWidget(asTable);
     buttons->addStretch();
     buttons->addWidget(copy);
     buttons->addWidget(save);
+    // The table comes straight after the button that shows it.
+    setTabOrder(asTable, m_figures);
+    setTabOrder(m_figures, copy);
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_charts, 1);
+    layout->addWidget(m_figures, 1);
     layout->addWidget(m_failure);
     layout->addLayout(buttons);
 }
@@ -125,6 +144,7 @@ void SensitivityPanel::drawPendingScenario()
     m_failure->setVisible(!m_failure->text().isEmpty());
     PeopleTreatedChart::fill(*m_peopleTreated->chart(), sensitivity.staff);
     UtilisationChart::fill(*m_utilisation->chart(), sensitivity.utilisation);
+    m_figures->setFigures(SensitivityTable::of(sensitivity.staff));
 }
 
 QString SensitivityPanel::caption() const

@@ -10,10 +10,12 @@ class Dialogs;
 class QChartView;
 class QLabel;
 class ResultsTable;
+class SensitivityFigures;
 
 // The Sensitivity tab of the results page: how the people treated move as each staff type
 // varies around the scenario, and how busy the scenario's staff are at each station. Both
-// charts are copied or saved together, as they stand on the screen.
+// charts are copied or saved together, as they stand on the screen. Show as Table puts the
+// people-treated chart's figures in their place, for a reader who cannot see the lines.
 class SensitivityPanel final : public QWidget
 {
     Q_OBJECT
@@ -56,6 +58,8 @@ private:
     ScenarioInputs m_shownInputs;
     QString m_assumptions;
     QWidget *m_charts = nullptr;
+    // Shown in the charts' place.
+    SensitivityFigures *m_figures = nullptr;
     QChartView *m_peopleTreated = nullptr;
     QChartView *m_utilisation = nullptr;
     QLabel *m_failure = nullptr;

@@ -20,8 +20,9 @@ QString writeBatchReport(const QString &scenarioFile, const BatchOutputs &output
         return *failure;
     const ScenarioOnFile &scenario = std::get<ScenarioOnFile>(read);
     const ModelParameters parameters = Briefing::parametersBeside(scenario.dataFile);
-    const ReportContent content =
+    ReportContent content =
         ReportContent::explained(scenario.path, scenario.notes, scenario.inputs, scenario.record, parameters);
+    content.sensitivity = scenario.sensitivity;
 
     // With more than one output asked for, each failure says which one it is; for one alone,
     // the reason is enough.
