@@ -57,6 +57,17 @@ QString announcement(QWidget *widget)
     return parts.join(QStringLiteral(", "));
 }
 
+// The names of the interfaces that hold the widget's, nearest first: what a reader says of
+// the places the focus enters.
+QStringList namesAround(QWidget *widget)
+{
+    QStringList names;
+    for (QAccessibleInterface *parent = accessible(widget)->parent(); parent; parent = parent->parent())
+        names << parent->text(QAccessible::Name);
+    names.removeAll(QString());
+    return names;
+}
+
 // The interfaces below the window's own that a reader would take for windows.
 QStringList windowsInside(QAccessibleInterface *parent)
 {
@@ -92,6 +103,8 @@ private Q_SLOTS:
     void highUtilisationIsNotToldByColourAlone();
     void toolbarCommandsAnswerToKeys_data();
     void toolbarCommandsAnswerToKeys();
+    void turnedPageTakesTheFocus_data();
+    void turnedPageTakesTheFocus();
 
 private:
     void showPage(int page);
@@ -319,6 +332,52 @@ void TestAccessibility::toolbarCommandsAnswerToKeys()
     QSignalSpy triggered(m_fixture->find<QAction>(action), &QAction::triggered);
     QTest::keySequence(&m_fixture->window(), keys);
     QCOMPARE(triggered.size(), 1);
+}
+
+void TestAccessibility::turnedPageTakesTheFocus_data()
+{
+    QTest::addColumn<int>("from");
+    QTest::addColumn<bool>("onTab");
+    QTest::addColumn<QKeySequence>("keys");
+    QTest::addColumn<int>("to");
+    QTest::addColumn<QString>("heard");
+
+    const QKeySequence ctrlTab(Qt::CTRL | Qt::Key_Tab);
+    const QKeySequence ctrlPgDn(Qt::CTRL | Qt::Key_PageDown);
+    const QKeySequence ctrlPgUp(Qt::CTRL | Qt::Key_PageUp);
+    QTest::newRow("Ctrl+Tab in a page") << 0 << false << ctrlTab << 1 << QStringLiteral("Orientation, Yes");
+    QTest::newRow("Ctrl+PgDn in a page") << 1 << false << ctrlPgDn << 2
+                                         << QStringLiteral("Percentage of families sent to medical screener:, 20%");
+    QTest::newRow("Ctrl+PgUp in a page") << 2 << false << ctrlPgUp << 1 << QStringLiteral("Orientation, Yes");
+    QTest::newRow("round from the results") << 4 << false << ctrlPgDn << 0
+                                            << QStringLiteral("Number of Physicians per shift, 3");
+    // The tab says the page itself; the focus stays on it.
+    QTest::newRow("on the tab strip") << 0 << true << ctrlTab << 1 << QStringLiteral("Enter Activities");
+}
+
+void TestAccessibility::turnedPageTakesTheFocus()
+{
+    QFETCH(int, from);
+    QFETCH(bool, onTab);
+    QFETCH(QKeySequence, keys);
+    QFETCH(int, to);
+    QFETCH(QString, heard);
+
+    showPage(from);
+    if (!onTab)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTest::keySequence(QApplication::focusWidget(), keys);
+
+    auto *tabs = m_fixture->find<TabStrip>(QStringLiteral("Tabs"));
+    QCOMPARE(tabs->selectedIndex(), to);
+    QWidget *focus = QApplication::focusWidget();
+    QVERIFY(focus);
+    QCOMPARE(announcement(focus), heard);
+    if (!onTab) {
+        QVERIFY(m_fixture->find<QWidget>(QStringLiteral("Page_%1").arg(to))->isAncestorOf(focus));
+        // Entering the page, a reader names it as its tab does.
+        QVERIFY2(namesAround(focus).contains(tabs->caption(to)), qPrintable(namesAround(focus).join(QLatin1Char('|'))));
+    }
 }
 
 QTEST_MAIN(TestAccessibility)

@@ -232,6 +232,8 @@ void MainWindow::createCentralArea()
         m_pages[i] = new QFrame(m_central);
         m_pages[i]->setObjectName(QStringLiteral("Page_%1").arg(i));
         m_pages[i]->setFrameShape(QFrame::NoFrame);
+        // A reader names the page the focus enters, as the tab strip does.
+        m_pages[i]->setAccessibleName(str(PageTabs[i].caption));
     }
     m_scenario = std::make_unique<Scenario>();
     m_entryPages = std::make_unique<EntryPages>(std::array<QFrame *, 4>{m_pages[0], m_pages[1], m_pages[2], m_pages[3]},

@@ -24,6 +24,21 @@
 
 #include <algorithm>
 
+namespace {
+
+// The first control Tab would reach on the page, or none where it has none to take the focus.
+QWidget *firstControlOf(QWidget *page)
+{
+    for (QWidget *widget = page->nextInFocusChain(); widget != page; widget = widget->nextInFocusChain()) {
+        if (page->isAncestorOf(widget) && widget->isVisible() && widget->isEnabled()
+            && (widget->focusPolicy() & Qt::TabFocus) && !widget->focusProxy())
+            return widget;
+    }
+    return nullptr;
+}
+
+} // namespace
+
 void MainWindow::restorePlacement()
 {
     const QScreen *primary = QGuiApplication::primaryScreen();
@@ -133,8 +148,18 @@ void MainWindow::nextPage()
 
 void MainWindow::turnPage(int step)
 {
+    const QWidget *focus = QApplication::focusWidget();
+    const bool fromTabs = focus && m_tabs->isAncestorOf(focus);
     const int count = m_tabs->count();
     m_tabs->select((m_tabs->selectedIndex() + step + count) % count);
+    // The control that had the focus is hidden with its page, and the focus would drift to
+    // Next Page with nothing said of the page turned to: it goes to the new page's first
+    // control instead, which a reader announces with the page's name. On the tab strip the
+    // tab itself says which page it is.
+    if (!fromTabs) {
+        if (QWidget *first = firstControlOf(m_pages[m_currentPage]))
+            first->setFocus(Qt::TabFocusReason);
+    }
 }
 
 void MainWindow::applyHelpContext(HelpContext context)
