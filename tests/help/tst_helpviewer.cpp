@@ -8,6 +8,7 @@
 #include "help/QtHelpViewer.h"
 #include "ScratchDisk.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -49,6 +50,7 @@ private Q_SLOTS:
     void hintClosesOnClickAndEscape_data();
     void hintClosesOnClickAndEscape();
     void newHintReplacesTheOpenOne();
+    void hintIsReadWhereTheFocusGoes();
     void hintTextIsShownAsWritten();
     void contentsStartAtTheHomePage();
     void oneClickOnAnEntryOpensItsTopic();
@@ -266,6 +268,21 @@ void TestHelpViewer::newHintReplacesTheOpenOne()
     QTRY_VERIFY(!first);
     QCOMPARE(m_owner->findChildren<HintPopup *>().size(), 1);
     QVERIFY(popup()->findChild<QLabel *>()->text().contains(QLatin1String("Only the percentage")));
+}
+
+void TestHelpViewer::hintIsReadWhereTheFocusGoes()
+{
+    QVERIFY(!m_viewer->showPopup(10300, QPoint(500, 200)));
+    auto *text = popup()->findChild<QLabel *>(QStringLiteral("lblHint"));
+    // A reader speaks what takes the focus: the hint's words, not its markup.
+    QTRY_COMPARE(QApplication::focusWidget(), text);
+    const QString heard = QAccessible::queryAccessibleInterface(text)->text(QAccessible::Name);
+    QVERIFY2(heard.contains(QLatin1String("Only the percentage")), qPrintable(heard));
+    QVERIFY2(!heard.contains(QLatin1Char('<')), qPrintable(heard));
+    // Esc still closes it from there.
+    QPointer<HintPopup> hint = popup();
+    QTest::keyClick(text, Qt::Key_Escape);
+    QTRY_VERIFY(!hint);
 }
 
 void TestHelpViewer::hintTextIsShownAsWritten()

@@ -52,15 +52,19 @@ HintPopup::HintPopup(const QString &text, QWidget *owner)
     setFont(face);
 
     const QStringList paragraphs = text.split(QLatin1Char('\n'));
-    auto *label = new QLabel(asParagraphs(paragraphs), this);
-    label->setObjectName(QStringLiteral("lblHint"));
-    label->setTextFormat(Qt::RichText);
-    label->setWordWrap(true);
-    label->setFixedWidth(textWidth(paragraphs, face));
+    m_text = new QLabel(asParagraphs(paragraphs), this);
+    m_text->setObjectName(QStringLiteral("lblHint"));
+    m_text->setTextFormat(Qt::RichText);
+    m_text->setWordWrap(true);
+    m_text->setFixedWidth(textWidth(paragraphs, face));
+    // A screen reader speaks what takes the focus: the hint, as one text, rather than nothing.
+    m_text->setFocusPolicy(Qt::StrongFocus);
+    m_text->setAccessibleName(paragraphs.join(QLatin1Char(' ')));
+    setAccessibleName(QStringLiteral("Hint"));
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(8, 6, 8, 4);
-    layout->addWidget(label);
+    layout->addWidget(m_text);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
@@ -69,6 +73,7 @@ void HintPopup::showAt(QPoint topCentre)
     adjustSize();
     move(topCentre.x() - width() / 2, topCentre.y());
     show();
+    m_text->setFocus(Qt::PopupFocusReason);
 }
 
 void HintPopup::mousePressEvent(QMouseEvent *)

@@ -4,6 +4,8 @@
 #include <QPoint>
 #include <QString>
 
+class QLabel;
+
 // A hint text in a small frameless window in the colours of a tool tip. It deletes itself
 // when it closes: on a click inside or outside it, or on Esc.
 class HintPopup final : public QFrame
@@ -20,4 +22,7 @@ public:
 protected:
     void mousePressEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    QLabel *m_text;
 };
