@@ -3,8 +3,10 @@
 #include "MainWindowFixture.h"
 #include "NamedChild.h"
 #include "scenario/Scenario.h"
+#include "widgets/Announcement.h"
 #include "TabPassage.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
@@ -42,6 +44,8 @@ private Q_SLOTS:
     void capsAndTheClosest();
     void outcomeIsHeardWhereTheFocusGoes();
     void tabLeavesTheList();
+    void tabToALimitTellsTheFocusBeforeSelecting();
+    void outcomeIsAnnouncedWhereTheFocusStays();
     void helpButtonShowsTheToolsTopic();
     void toolbarButtonOpensTheSearch();
 
@@ -188,6 +192,58 @@ void TestFindStaffingDialog::outcomeIsHeardWhereTheFocusGoes()
     QCOMPARE(QApplication::focusWidget(), maxOther);
     QCOMPARE(maxOther->accessibleDescription(), outcome());
     QVERIFY(list->accessibleDescription().isEmpty());
+}
+
+void TestFindStaffingDialog::tabToALimitTellsTheFocusBeforeSelecting()
+{
+    QApplication::setActiveWindow(m_dialog);
+    QVERIFY(QTest::qWaitForWindowActive(m_dialog));
+    auto *target = inDialog<QLineEdit>(QStringLiteral("txtTarget"));
+    auto *cap = inDialog<QLineEdit>(QStringLiteral("txtMaxPhysicians"));
+    cap->setText(QStringLiteral("4"));
+    target->setFocus(Qt::OtherFocusReason);
+    QTest::keyClicks(target, QStringLiteral("20000"));
+
+    // When Qt tells a reader that the focus came, nothing is selected yet: a reader that saw the
+    // selection first would take the field for the one it had named, and say nothing.
+    QTest::keyClick(target, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), cap);
+    QVERIFY(!cap->hasSelectedText());
+    // Then the limit is selected to be typed over, as Tab selects it in any field.
+    QTRY_COMPARE(cap->selectedText(), QStringLiteral("4"));
+}
+
+void TestFindStaffingDialog::outcomeIsAnnouncedWhereTheFocusStays()
+{
+    QApplication::setActiveWindow(m_dialog);
+    QVERIFY(QTest::qWaitForWindowActive(m_dialog));
+    const auto outcome = [this] { return inDialog<QLabel>(QStringLiteral("lblOutcome"))->text(); };
+    auto *announcement = m_dialog->findChild<Announcement *>();
+    QVERIFY(announcement);
+    // Nothing to say yet: shown with the dialog, it would be read out blank.
+    QVERIFY(!announcement->isVisible());
+    QAccessibleInterface *spoken = QAccessible::queryAccessibleInterface(announcement);
+    QCOMPARE(spoken->role(), QAccessible::Notification);
+
+    // Return in the field to mend leaves the focus there: the complaint is announced.
+    auto *target = inDialog<QLineEdit>(QStringLiteral("txtTarget"));
+    target->setFocus(Qt::OtherFocusReason);
+    QTest::keyClicks(target, QStringLiteral("many"));
+    QTest::keyClick(target, Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), target);
+    QVERIFY(!outcome().isEmpty());
+    QVERIFY(announcement->isVisible());
+    QCOMPARE(spoken->text(QAccessible::Name), outcome());
+
+    // Moved to the list, the focus brings the outcome with it: a notification besides would
+    // be cut short by the reader turning to the list.
+    const QString complaint = outcome();
+    target->clear();
+    QTest::keyClicks(target, QStringLiteral("20000"));
+    QTest::keyClick(target, Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), inDialog<QTableWidget>(QStringLiteral("grdStaffings")));
+    QVERIFY(outcome() != complaint);
+    QCOMPARE(spoken->text(QAccessible::Name), complaint);
 }
 
 void TestFindStaffingDialog::tabLeavesTheList()

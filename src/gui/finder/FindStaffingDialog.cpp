@@ -8,6 +8,8 @@
 #include "scenario/Scenario.h"
 #include "table/DataFileError.h"
 #include "table/ResultsTable.h"
+#include "widgets/Announcement.h"
+#include "widgets/FocusToldLineEdit.h"
 #include "widgets/Placeholder.h"
 #include "widgets/WindowPlacement.h"
 
@@ -25,7 +27,7 @@ namespace {
 
 QLineEdit *numberField(const QString &name, QWidget *parent)
 {
-    auto *field = new QLineEdit(parent);
+    auto *field = new FocusToldLineEdit(parent);
     field->setObjectName(name);
     return field;
 }
@@ -84,6 +86,7 @@ FindStaffingDialog::FindStaffingDialog(std::shared_ptr<const ResultsTable> table
     m_outcome = new QLabel(this);
     m_outcome->setObjectName(QStringLiteral("lblOutcome"));
     m_outcome->setWordWrap(true);
+    m_spokenOutcome = new Announcement(this);
     layout->addWidget(m_outcome);
 
     const QStringList headers = StaffingColumns::headers();
@@ -111,7 +114,6 @@ FindStaffingDialog::FindStaffingDialog(std::shared_ptr<const ResultsTable> table
     layout->addWidget(buttons);
 
     connect(findButton, &QPushButton::clicked, this, &FindStaffingDialog::find);
-    connect(m_target, &QLineEdit::returnPressed, this, &FindStaffingDialog::find);
     connect(m_use, &QPushButton::clicked, this, &FindStaffingDialog::useSelected);
     connect(help, &QPushButton::clicked, this, [showHelp = std::move(showHelp)] { showHelp(); });
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
@@ -187,6 +189,9 @@ void FindStaffingDialog::find()
 void FindStaffingDialog::tell(const QString &outcome, QWidget *where)
 {
     m_outcome->setText(outcome);
+    // Where the focus stays, no move brings the outcome to the reader: it is announced.
+    if (where->hasFocus())
+        m_spokenOutcome->announce(outcome);
     for (QWidget *field : std::initializer_list<QWidget *>{m_target, m_maxPhysicians, m_maxNurses, m_maxOther, m_list})
         field->setAccessibleDescription(field == where ? outcome : QString());
     where->setFocus();

@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+class Announcement;
 class ResultsTable;
 class Dialogs;
 class QLabel;
@@ -51,6 +52,7 @@ private:
     QLineEdit *m_maxNurses = nullptr;
     QLineEdit *m_maxOther = nullptr;
     QLabel *m_outcome = nullptr;
+    Announcement *m_spokenOutcome = nullptr;
     QTableWidget *m_list = nullptr;
     QPushButton *m_use = nullptr;
 };

@@ -1,5 +1,7 @@
 #include "AccessibleInterfaces.h"
 
+#include "Announcement.h"
+#include "AnnouncementAccessible.h"
 #include "EntryList.h"
 #include "EntryListAccessible.h"
 
@@ -14,6 +16,8 @@ QAccessibleInterface *interfaceFor(const QString &className, QObject *object)
 {
     if (className == QLatin1String(EntryList::staticMetaObject.className()))
         return new EntryListAccessible(static_cast<EntryList *>(object));
+    if (className == QLatin1String(Announcement::staticMetaObject.className()))
+        return new AnnouncementAccessible(static_cast<Announcement *>(object));
     // A plain frame inside a window is a page or a panel of one, not a window of its own: the
     // stock role would have a reader announce it as another window opening.
     if (className == QLatin1String(QFrame::staticMetaObject.className())) {
