@@ -15,6 +15,7 @@
 #include "window/MainWindow.h"
 #include "widgets/TabStrip.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QComboBox>
 #include <QDir>
@@ -43,6 +44,8 @@ private Q_SLOTS:
     void invalidValuesBlockCompute_data();
     void invalidValuesBlockCompute();
     void dataSetSizeShowsBeforeCompute();
+    void fieldsAreReadWithTheirUnitAndNote();
+    void tabFollowsTheFormDownToTheButtons();
     void cancelKeepsTheDataInUse();
     void restoringTheShippedSetLoadsItsData();
     void setsAreChosenFromTheList();
@@ -233,6 +236,52 @@ void TestAssumptionsDialog::dataSetSizeShowsBeforeCompute()
     // A range the model refuses promises nothing.
     type(QStringLiteral("value_data_set_physicians"), QStringLiteral("1 to"));
     QCOMPARE(size->text(), QString());
+}
+
+void TestAssumptionsDialog::fieldsAreReadWithTheirUnitAndNote()
+{
+    const auto spoken = [this](const QString &field, QAccessible::Text part) {
+        return QAccessible::queryAccessibleInterface(inDialog<QLineEdit>(field))->text(part);
+    };
+    QCOMPARE(spoken(QStringLiteral("value_families_people_per_family"), QAccessible::Name),
+             QStringLiteral("people per family, people"));
+    QCOMPARE(spoken(QStringLiteral("value_families_people_per_family"), QAccessible::Description),
+             QStringLiteral("People who arrive and move through the clinic together, on average."));
+    // A count has no unit and is read by its words alone.
+    QCOMPARE(spoken(QStringLiteral("value_data_set_physicians"), QAccessible::Name), QStringLiteral("physicians"));
+    for (const QLineEdit *edit : m_dialog->findChildren<QLineEdit *>()) {
+        const QString name = QAccessible::queryAccessibleInterface(const_cast<QLineEdit *>(edit))->text(QAccessible::Name);
+        QVERIFY2(!name.isEmpty() && !name.contains(QLatin1Char('_')), qPrintable(edit->objectName() + ": " + name));
+    }
+}
+
+void TestAssumptionsDialog::tabFollowsTheFormDownToTheButtons()
+{
+    // The form comes from an imported file too: its fields must join the chain where they show.
+    m_fixture->dialogs().nextOpenNames.enqueue(QStringLiteral(ROSTREL_SMALL_CLINIC));
+    inDialog<QPushButton>(QStringLiteral("btnImport"))->click();
+
+    QList<QWidget *> stops;
+    QWidget *stop = inDialog<QLineEdit>(QStringLiteral("setName"));
+    do {
+        if ((stop->focusPolicy() & Qt::TabFocus) && stop->isVisibleTo(m_dialog) && stop->isEnabled())
+            stops.append(stop);
+        stop = stop->nextInFocusChain();
+    } while (stop != stops.constFirst());
+
+    const QStringList buttons = {QStringLiteral("btnImport"), QStringLiteral("btnExport"), QStringLiteral("btnHelp"),
+                                 QStringLiteral("btnCompute"), QStringLiteral("btnClose")};
+    const qsizetype fields = stops.size() - 1 - buttons.size();
+    QVERIFY(fields > 10);
+    for (qsizetype i = 1; i <= fields; ++i) {
+        QVERIFY2(stops.at(i)->objectName().startsWith(QStringLiteral("value_")), qPrintable(stops.at(i)->objectName()));
+        if (i > 1) {
+            const int above = stops.at(i - 1)->mapTo(m_dialog, QPoint()).y();
+            QVERIFY2(stops.at(i)->mapTo(m_dialog, QPoint()).y() > above, qPrintable(stops.at(i)->objectName()));
+        }
+    }
+    for (qsizetype i = 0; i < buttons.size(); ++i)
+        QCOMPARE(stops.at(fields + 1 + i)->objectName(), buttons.at(i));
 }
 
 void TestAssumptionsDialog::cancelKeepsTheDataInUse()

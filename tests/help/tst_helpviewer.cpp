@@ -43,6 +43,7 @@ private Q_SLOTS:
     void keysCloseTheWindow_data();
     void keysCloseTheWindow();
     void topicsFindTheirStyleSheetAndLinks();
+    void topicIsReadLineByLineAndLinkByLink();
     void unknownIdIsAnError();
     void everyHintHasItsText_data();
     void everyHintHasItsText();
@@ -194,6 +195,41 @@ void TestHelpViewer::topicsFindTheirStyleSheetAndLinks()
     QTest::mouseClick(page->viewport(), Qt::LeftButton, {}, onLink);
     QCOMPARE(page->source(), HelpCollection::url(QStringLiteral("topics/staffing-conversions.html")));
     QCOMPARE(page->documentTitle(), QStringLiteral("Staffing conversions"));
+}
+
+void TestHelpViewer::topicIsReadLineByLineAndLinkByLink()
+{
+    QVERIFY(!m_viewer->showTopic(1000));
+    HelpWindow *window = helpWindow();
+    QApplication::setActiveWindow(window);
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    HelpBrowser *page = browser();
+    page->setFocus();
+    QTRY_VERIFY(page->hasFocus());
+    QAccessibleInterface *heard = QAccessible::queryAccessibleInterface(page);
+
+    // A reader reads the line the caret is on; Down must move the caret, not only the view.
+    QAccessibleTextInterface *text = heard->textInterface();
+    QVERIFY(text);
+    const int before = text->cursorPosition();
+    QTest::keyClick(page, Qt::Key_Down);
+    QVERIFY(text->cursorPosition() > before);
+
+    // Each Tab reaches the next link, and the link's words are what is newly said.
+    QCOMPARE(heard->text(QAccessible::Description), QString());
+    QStringList links;
+    for (int i = 0; i < 3; ++i) {
+        QTest::keyClick(page, Qt::Key_Tab);
+        const QString description = heard->text(QAccessible::Description);
+        QVERIFY2(description.startsWith(QLatin1String("Link: ")), qPrintable(description));
+        QCOMPARE(description, QStringLiteral("Link: ") + page->textCursor().selectedText());
+        links << description;
+    }
+    QCOMPARE(links.removeDuplicates(), 0);
+
+    // Another topic starts with nothing reached yet.
+    QVERIFY(!m_viewer->showTopic(2000));
+    QCOMPARE(heard->text(QAccessible::Description), QString());
 }
 
 void TestHelpViewer::unknownIdIsAnError()

@@ -324,7 +324,7 @@ void TestReport::cancelledPrintDialogPrintsNothing()
 {
     shownContent();
     m_fixture->find<QAction>(QStringLiteral("mnuFilePrint"))->trigger();
-    QCOMPARE(m_fixture->dialogs().printDialogTitles, QStringList{QStringLiteral("Page Setup")});
+    QCOMPARE(m_fixture->dialogs().printDialogTitles, QStringList{QStringLiteral("Print")});
     QCOMPARE(m_fixture->window().printCommands().reportPrinter().pageNumber(), 0);
     QVERIFY(m_fixture->dialogs().messages.isEmpty());
 }

@@ -6,16 +6,20 @@
 
 #include <QAccessible>
 #include <QAccessibleTableInterface>
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QMenuBar>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QScopeGuard>
 #include <QTabBar>
 #include <QTest>
+#include <QToolBar>
 
 #include <algorithm>
+#include <functional>
 
 using DataFileWriter::Row;
 
@@ -105,6 +109,9 @@ private Q_SLOTS:
     void toolbarCommandsAnswerToKeys();
     void turnedPageTakesTheFocus_data();
     void turnedPageTakesTheFocus();
+    void onlyTheTabsWithTheKeyboardClaimFocus();
+    void misspeltTextsAreReadSpeltRight();
+    void helpMenuInTheCornerIsFoundFromTheWindow();
 
 private:
     void showPage(int page);
@@ -378,6 +385,84 @@ void TestAccessibility::turnedPageTakesTheFocus()
         // Entering the page, a reader names it as its tab does.
         QVERIFY2(namesAround(focus).contains(tabs->caption(to)), qPrintable(namesAround(focus).join(QLatin1Char('|'))));
     }
+
+void TestAccessibility::onlyTheTabsWithTheKeyboardClaimFocus()
+{
+    showPage(4);
+    QTabBar *bar = m_fixture->find<TabStrip>(QStringLiteral("Tabs"))->tabBar();
+    QAccessibleInterface *tabs = accessible(bar);
+    QCOMPARE(tabs->childCount(), bar->count());
+    QAccessibleInterface *chosen = tabs->child(4);
+    QCOMPARE(chosen->text(QAccessible::Name), bar->tabText(4));
+    QCOMPARE(tabs->indexOfChild(chosen), 4);
+    QVERIFY(chosen->state().focused);
+    QVERIFY(chosen->state().selected);
+    QCOMPARE(tabs->focusChild(), chosen);
+
+    // A reader asks which object has the keyboard when a window opens; the tab must not answer
+    // once the keyboard is in the page.
+    auto *grid = m_fixture->find<QWidget>(QStringLiteral("T1"));
+    grid->setFocus(Qt::TabFocusReason);
+    QTRY_COMPARE(QApplication::focusWidget(), grid);
+    for (int i = 0; i < tabs->childCount(); ++i)
+        QVERIFY2(!tabs->child(i)->state().focused, qPrintable(tabs->child(i)->text(QAccessible::Name)));
+    QVERIFY(chosen->state().selected);
+    QCOMPARE(tabs->focusChild(), nullptr);
+
+    // Pressing a tab, as a reader may, chooses its page.
+    tabs->child(2)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(bar->currentIndex(), 2);
+}
+
+void TestAccessibility::misspeltTextsAreReadSpeltRight()
+{
+    showPage(4);
+    // The placement table shows the position as it has always been printed.
+    auto *placement = m_fixture->find<QAbstractItemView>(QStringLiteral("T1"));
+    const QModelIndexList shown =
+        placement->model()->match(placement->model()->index(0, 0), Qt::DisplayRole,
+                                  QStringLiteral("Exit review personnnel"), 1, Qt::MatchExactly);
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(table(QStringLiteral("T1"))->cellAt(shown.first().row(), 0)->text(QAccessible::Name),
+             QStringLiteral("Exit review personnel"));
+
+    auto *toolBar = m_fixture->find<QToolBar>(QStringLiteral("tbToolBar"));
+    QAction *save = m_fixture->find<QAction>(QStringLiteral("mnuFileSave"));
+    QCOMPARE(save->toolTip(), QStringLiteral("Save scenarion"));
+    QCOMPARE(accessible(toolBar->widgetForAction(save))->text(QAccessible::Description), QStringLiteral("Save scenario"));
+}
+
+// Explores the menu bar as a reader does, down from the window: every menu it finds, in order.
+void TestAccessibility::helpMenuInTheCornerIsFoundFromTheWindow()
+{
+    QAccessibleInterface *window = accessible(&m_fixture->window());
+    QAccessibleInterface *bar = nullptr;
+    for (int i = 0; i < window->childCount() && !bar; ++i) {
+        if (window->child(i)->role() == QAccessible::MenuBar)
+            bar = window->child(i);
+    }
+    QVERIFY(bar);
+    QStringList menus;
+    const std::function<void(QAccessibleInterface *)> explore = [&](QAccessibleInterface *parent) {
+        for (int i = 0; i < parent->childCount(); ++i) {
+            QAccessibleInterface *child = parent->child(i);
+            QVERIFY(child);
+            QCOMPARE(parent->indexOfChild(child), i);
+            QCOMPARE(child->parent(), parent);
+            if (child->role() == QAccessible::MenuItem)
+                menus << child->text(QAccessible::Name);
+            else if (child->role() == QAccessible::MenuBar)
+                explore(child);
+        }
+    };
+    explore(bar);
+    QCOMPARE(menus.first(), QStringLiteral("File"));
+    QCOMPARE(menus.last(), QStringLiteral("Help"));
+
+    // The item found is the one a reader hears about when Alt+H opens the menu.
+    auto *help = m_fixture->find<QMenu>(QStringLiteral("mnuHelp"));
+    QCOMPARE(accessible(help)->parent()->text(QAccessible::Name), QStringLiteral("Help"));
+    QCOMPARE(accessible(help)->parent()->parent()->parent(), bar);
 }
 
 QTEST_MAIN(TestAccessibility)

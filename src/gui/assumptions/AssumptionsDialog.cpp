@@ -55,6 +55,8 @@ AssumptionsDialog::AssumptionsDialog(const AssumptionSet &current, const QByteAr
 
     m_scroll->setObjectName(QStringLiteral("parameterScroll"));
     m_scroll->setWidgetResizable(true);
+    // The fields inside take focus; the area around them would be a stop with nothing to say.
+    m_scroll->setFocusPolicy(Qt::NoFocus);
 
     auto *setRow = new QHBoxLayout(m_setButtons);
     setRow->setContentsMargins(0, 0, 0, 0);
@@ -70,6 +72,10 @@ AssumptionsDialog::AssumptionsDialog(const AssumptionSet &current, const QByteAr
     setRow->addWidget(m_dataSetSize);
     setRow->addWidget(m_compute);
     setRow->addWidget(closeButton);
+    // The buttons are made before the row they sit in; Tab takes them left to right.
+    const QList<QWidget *> buttonsInRow = {importButton, exportButton, helpButton, m_compute, closeButton};
+    for (qsizetype i = 1; i < buttonsInRow.size(); ++i)
+        QWidget::setTabOrder(buttonsInRow.at(i - 1), buttonsInRow.at(i));
 
     m_progress->setObjectName(QStringLiteral("computeProgress"));
     auto *progressRow = new QHBoxLayout;
@@ -106,7 +112,19 @@ void AssumptionsDialog::showSet(const AssumptionSet &set)
     m_form = new ParameterForm(set.parameterText, m_shippedText);
     m_scroll->setWidget(m_form); // deletes the form shown before
     connect(m_form, &ParameterForm::edited, this, &AssumptionsDialog::revalidate);
+    followFormInTabOrder();
     revalidate();
+}
+
+// A form shown later joins the end of the focus chain; Tab should read it as the eye does, from
+// the set's name down through the fields to the buttons below.
+void AssumptionsDialog::followFormInTabOrder()
+{
+    QWidget *previous = m_name;
+    for (QWidget *field : m_form->fieldsInOrder()) {
+        QWidget::setTabOrder(previous, field);
+        previous = field;
+    }
 }
 
 void AssumptionsDialog::revalidate()

@@ -40,6 +40,7 @@ Q_SIGNALS:
 
 private:
     void showSet(const AssumptionSet &set);
+    void followFormInTabOrder();
     void revalidate();
     AssumptionSet editedSet() const;
     void compute();

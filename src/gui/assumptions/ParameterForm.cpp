@@ -29,6 +29,13 @@ QHash<std::pair<QString, QString>, QString> valuesOf(const ClinicAssumptions &as
     return values;
 }
 
+// A reader speaks the key's words, not its underscores, and the unit the eye finds to the right.
+QString spokenName(const ClinicAssumptions::Value &entry)
+{
+    QString words = QString(entry.key).replace(QLatin1Char('_'), QLatin1Char(' '));
+    return entry.unit.isEmpty() ? words : QStringLiteral("%1, %2").arg(words, entry.unit);
+}
+
 } // namespace
 
 ParameterForm::ParameterForm(const QByteArray &parameterText, const QByteArray &shippedText, QWidget *parent)
@@ -60,6 +67,8 @@ ParameterForm::ParameterForm(const QByteArray &parameterText, const QByteArray &
         const int row = grid->rowCount();
         auto *edit = new QLineEdit(entry.value, this);
         edit->setObjectName(QStringLiteral("value_") + name);
+        edit->setAccessibleName(spokenName(entry));
+        edit->setAccessibleDescription(entry.explanation);
         auto *label = new QLabel(entry.key, this);
         label->setBuddy(edit);
         const auto shippedValue = shipped.constFind({entry.section, entry.key});
@@ -84,6 +93,14 @@ ParameterForm::ParameterForm(const QByteArray &parameterText, const QByteArray &
         connect(edit, &QLineEdit::textEdited, this, &ParameterForm::edited);
     }
     layout->addStretch();
+}
+
+QList<QWidget *> ParameterForm::fieldsInOrder() const
+{
+    QList<QWidget *> edits;
+    for (const Field &field : m_fields)
+        edits.append(field.edit);
+    return edits;
 }
 
 QByteArray ParameterForm::text() const

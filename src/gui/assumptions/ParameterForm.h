@@ -22,6 +22,8 @@ class ParameterForm final : public QWidget
 public:
     ParameterForm(const QByteArray &text, const QByteArray &shippedText, QWidget *parent = nullptr);
 
+    // The value fields from the top of the form to its end, the order Tab visits them in.
+    QList<QWidget *> fieldsInOrder() const;
     // The text with the values as typed and every note kept.
     QByteArray text() const;
     // Shows what the model refuses beside its field, or beside the form when it belongs to no

@@ -15,6 +15,11 @@ public:
 
     QVariant loadResource(int type, const QUrl &name) override;
 
+protected:
+    bool focusNextPrevChild(bool next) override;
+
 private:
+    void describeSelectedLink();
+
     const QHelpEngineCore &m_engine;
 };

@@ -36,7 +36,8 @@ bool PrintCommands::printerSetup()
 
 void PrintCommands::print()
 {
-    if (!printerSetup())
+    // Confirming this dialog prints, and its title says so; Printer Setup only chooses the printer.
+    if (!m_dialogs.showPrintDialog(m_printer, QStringLiteral("Print")))
         return;
     tellFailure(output([this] {
         const ReportContent content = m_content();

@@ -1,5 +1,6 @@
 #include "ResultTableModel.h"
 
+#include "vocabulary/SpokenText.h"
 #include "widgets/Colours.h"
 
 #include <QBrush>
@@ -74,6 +75,8 @@ QVariant ResultTableModel::data(const QModelIndex &index, int role) const
     switch (role) {
     case Qt::DisplayRole:
         return cell ? cell->text : QString();
+    case Qt::AccessibleTextRole:
+        return cell ? SpokenText::of(cell->text) : QString();
     case Qt::TextAlignmentRole:
         return cell ? int(cell->alignment) : QVariant();
     case Qt::FontRole:

@@ -21,6 +21,7 @@
 #include "results/ResultsPage.h"
 #include "scenario/Scenario.h"
 #include "table/ResultsTable.h"
+#include "vocabulary/SpokenText.h"
 #include "widgets/Colours.h"
 #include "widgets/PageBuilder.h"
 #include "widgets/StatusClock.h"
@@ -184,6 +185,12 @@ void MainWindow::createToolBar()
     m_toolBar->addAction(m_actions->versionInfo);
     placeholder(600);
     m_toolBar->addAction(m_actions->exit);
+    // A reader speaks a button's tip as its description: the tip keeps its old spelling on
+    // screen, the description says it right.
+    for (QAction *action : m_toolBar->actions()) {
+        if (QWidget *button = m_toolBar->widgetForAction(action); button && !action->toolTip().isEmpty())
+            button->setAccessibleDescription(SpokenText::of(action->toolTip()));
+    }
 }
 
 void MainWindow::createStatusBar()
