@@ -17,6 +17,7 @@
 
 #include <QAccessible>
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
@@ -249,39 +250,59 @@ void TestAssumptionsDialog::fieldsAreReadWithTheirUnitAndNote()
              QStringLiteral("People who arrive and move through the clinic together, on average."));
     // A count has no unit and is read by its words alone.
     QCOMPARE(spoken(QStringLiteral("value_data_set_physicians"), QAccessible::Name), QStringLiteral("physicians"));
-    for (const QLineEdit *edit : m_dialog->findChildren<QLineEdit *>()) {
-        const QString name = QAccessible::queryAccessibleInterface(const_cast<QLineEdit *>(edit))->text(QAccessible::Name);
-        QVERIFY2(!name.isEmpty() && !name.contains(QLatin1Char('_')), qPrintable(edit->objectName() + ": " + name));
+    // A reader may take the name from the field or from the label pointing at it.
+    for (QLineEdit *edit : m_dialog->findChildren<QLineEdit *>()) {
+        QAccessibleInterface *field = QAccessible::queryAccessibleInterface(edit);
+        QStringList names{field->text(QAccessible::Name)};
+        for (const auto &[label, relation] : field->relations(QAccessible::Label))
+            names << label->text(QAccessible::Name);
+        for (const QString &name : names)
+            QVERIFY2(!name.isEmpty() && !name.contains(QLatin1Char('_')), qPrintable(edit->objectName() + ": " + name));
     }
 }
 
 void TestAssumptionsDialog::tabFollowsTheFormDownToTheButtons()
 {
-    // The form comes from an imported file too: its fields must join the chain where they show.
-    m_fixture->dialogs().nextOpenNames.enqueue(QStringLiteral(ROSTREL_SMALL_CLINIC));
-    inDialog<QPushButton>(QStringLiteral("btnImport"))->click();
-
-    QList<QWidget *> stops;
-    QWidget *stop = inDialog<QLineEdit>(QStringLiteral("setName"));
-    do {
-        if ((stop->focusPolicy() & Qt::TabFocus) && stop->isVisibleTo(m_dialog) && stop->isEnabled())
-            stops.append(stop);
-        stop = stop->nextInFocusChain();
-    } while (stop != stops.constFirst());
-
+    QApplication::setActiveWindow(m_dialog);
+    QVERIFY(QTest::qWaitForWindowActive(m_dialog));
     const QStringList buttons = {QStringLiteral("btnImport"), QStringLiteral("btnExport"), QStringLiteral("btnHelp"),
                                  QStringLiteral("btnCompute"), QStringLiteral("btnClose")};
-    const qsizetype fields = stops.size() - 1 - buttons.size();
-    QVERIFY(fields > 10);
-    for (qsizetype i = 1; i <= fields; ++i) {
-        QVERIFY2(stops.at(i)->objectName().startsWith(QStringLiteral("value_")), qPrintable(stops.at(i)->objectName()));
-        if (i > 1) {
-            const int above = stops.at(i - 1)->mapTo(m_dialog, QPoint()).y();
-            QVERIFY2(stops.at(i)->mapTo(m_dialog, QPoint()).y() > above, qPrintable(stops.at(i)->objectName()));
+    // The keys a planner presses, from the set's name round to it again.
+    const auto tabStops = [this] {
+        auto *name = inDialog<QLineEdit>(QStringLiteral("setName"));
+        name->setFocus(Qt::TabFocusReason);
+        QList<QWidget *> stops{name};
+        do {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            stops.append(QApplication::focusWidget());
+        } while (stops.constLast() != name && stops.size() < 200);
+        stops.removeLast();
+        return stops;
+    };
+
+    // The form shown on opening, and one imported from a file, which replaces it.
+    for (const bool imported : {false, true}) {
+        if (imported) {
+            m_fixture->dialogs().nextOpenNames.enqueue(QStringLiteral(ROSTREL_SMALL_CLINIC));
+            inDialog<QPushButton>(QStringLiteral("btnImport"))->click();
         }
+        // Compute is off until the set has a name, as the imported one has; Tab passes it by.
+        QStringList shownButtons = buttons;
+        if (!imported)
+            shownButtons.removeOne(QStringLiteral("btnCompute"));
+        const QList<QWidget *> stops = tabStops();
+        const qsizetype fields = stops.size() - 1 - shownButtons.size();
+        QVERIFY(fields > 10);
+        for (qsizetype i = 1; i <= fields; ++i) {
+            const QString name = stops.at(i)->objectName();
+            QVERIFY2(name.startsWith(QStringLiteral("value_")), qPrintable(name));
+            if (i > 1)
+                QVERIFY2(stops.at(i)->mapTo(m_dialog, QPoint()).y() > stops.at(i - 1)->mapTo(m_dialog, QPoint()).y(),
+                         qPrintable(name));
+        }
+        for (qsizetype i = 0; i < shownButtons.size(); ++i)
+            QCOMPARE(stops.at(fields + 1 + i)->objectName(), shownButtons.at(i));
     }
-    for (qsizetype i = 0; i < buttons.size(); ++i)
-        QCOMPARE(stops.at(fields + 1 + i)->objectName(), buttons.at(i));
 }
 
 void TestAssumptionsDialog::cancelKeepsTheDataInUse()

@@ -29,10 +29,16 @@ QHash<std::pair<QString, QString>, QString> valuesOf(const ClinicAssumptions &as
     return values;
 }
 
-// A reader speaks the key's words, not its underscores, and the unit the eye finds to the right.
+// A reader speaks a name's words, not its underscores or brackets.
+QString spokenWords(QString name)
+{
+    return name.replace(QLatin1Char('_'), QLatin1Char(' '));
+}
+
+// A field is read by its key and the unit the eye finds to the right of it.
 QString spokenName(const ClinicAssumptions::Value &entry)
 {
-    QString words = QString(entry.key).replace(QLatin1Char('_'), QLatin1Char(' '));
+    const QString words = spokenWords(entry.key);
     return entry.unit.isEmpty() ? words : QStringLiteral("%1, %2").arg(words, entry.unit);
 }
 
@@ -56,6 +62,7 @@ ParameterForm::ParameterForm(const QByteArray &parameterText, const QByteArray &
             section = entry.section;
             auto *group = new QGroupBox(QStringLiteral("[%1]").arg(section), this);
             group->setObjectName(QStringLiteral("group_%1").arg(section));
+            group->setAccessibleName(spokenWords(section));
             auto *groupLayout = new QVBoxLayout(group);
             m_sectionErrors[section] = errorLabel(QStringLiteral("error_%1").arg(section), group);
             groupLayout->addWidget(m_sectionErrors[section]);
@@ -71,6 +78,8 @@ ParameterForm::ParameterForm(const QByteArray &parameterText, const QByteArray &
         edit->setAccessibleDescription(entry.explanation);
         auto *label = new QLabel(entry.key, this);
         label->setBuddy(edit);
+        // A reader names a field by the label pointing at it, which must say the same.
+        label->setAccessibleName(edit->accessibleName());
         const auto shippedValue = shipped.constFind({entry.section, entry.key});
         const QString shippedText =
             shippedValue == shipped.cend() ? QString() : QStringLiteral("shipped: %1").arg(*shippedValue);
