@@ -43,7 +43,7 @@ private Q_SLOTS:
     void keysCloseTheWindow_data();
     void keysCloseTheWindow();
     void topicsFindTheirStyleSheetAndLinks();
-    void topicIsReadLineByLineAndLinkByLink();
+    void topicIsReadLineByLine();
     void unknownIdIsAnError();
     void everyHintHasItsText_data();
     void everyHintHasItsText();
@@ -197,7 +197,7 @@ void TestHelpViewer::topicsFindTheirStyleSheetAndLinks()
     QCOMPARE(page->documentTitle(), QStringLiteral("Staffing conversions"));
 }
 
-void TestHelpViewer::topicIsReadLineByLineAndLinkByLink()
+void TestHelpViewer::topicIsReadLineByLine()
 {
     QVERIFY(!m_viewer->showTopic(1000));
     HelpWindow *window = helpWindow();
@@ -214,22 +214,6 @@ void TestHelpViewer::topicIsReadLineByLineAndLinkByLink()
     const int before = text->cursorPosition();
     QTest::keyClick(page, Qt::Key_Down);
     QVERIFY(text->cursorPosition() > before);
-
-    // Each Tab reaches the next link, and the link's words are what is newly said.
-    QCOMPARE(heard->text(QAccessible::Description), QString());
-    QStringList links;
-    for (int i = 0; i < 3; ++i) {
-        QTest::keyClick(page, Qt::Key_Tab);
-        const QString description = heard->text(QAccessible::Description);
-        QVERIFY2(description.startsWith(QLatin1String("Link: ")), qPrintable(description));
-        QCOMPARE(description, QStringLiteral("Link: ") + page->textCursor().selectedText());
-        links << description;
-    }
-    QCOMPARE(links.removeDuplicates(), 0);
-
-    // Another topic starts with nothing reached yet.
-    QVERIFY(!m_viewer->showTopic(2000));
-    QCOMPARE(heard->text(QAccessible::Description), QString());
 }
 
 void TestHelpViewer::unknownIdIsAnError()

@@ -1,5 +1,6 @@
 #include "HelpBrowser.h"
 
+#include <QAccessible>
 #include <QHelpEngineCore>
 #include <QTextCursor>
 
@@ -12,32 +13,20 @@ HelpBrowser::HelpBrowser(const QHelpEngineCore &engine, QWidget *parent)
     // With a caret the arrow keys move through the topic line by line and word by word, and a
     // screen reader reads each; without one they only scroll, and the topic is read in one go.
     setTextInteractionFlags(textInteractionFlags() | Qt::TextSelectableByKeyboard);
-    // Moving the caret off a link, or to another topic, leaves no link to describe.
-    connect(this, &QTextEdit::cursorPositionChanged, this, &HelpBrowser::describeSelectedLink);
-    connect(this, &QTextBrowser::sourceChanged, this, &HelpBrowser::describeSelectedLink);
 }
 
-// Tab moves from link to link by selecting each one's words, which a reader leaves unsaid (and
-// Qt tells no one of); a reader does say a new description of what has the keyboard.
+// Tab moves from link to link by selecting each one's words, but Qt tells a screen reader
+// nothing of it and the link goes unsaid; told of the new selection, a reader reads its words.
 bool HelpBrowser::focusNextPrevChild(bool next)
 {
     const bool moved = QTextBrowser::focusNextPrevChild(next);
-    describeSelectedLink();
-    return moved;
-}
-
-void HelpBrowser::describeSelectedLink()
-{
-    const QTextCursor selection = textCursor();
-    QString link;
-    if (hasFocus() && selection.hasSelection()) {
-        // A cursor's format is that of the character before it: here the first one selected.
-        QTextCursor first(document());
-        first.setPosition(selection.selectionStart() + 1);
-        if (first.charFormat().isAnchor())
-            link = QStringLiteral("Link: %1").arg(selection.selectedText());
+    const QTextCursor link = textCursor();
+    if (hasFocus() && link.hasSelection()) {
+        QAccessibleTextSelectionEvent selected(this, link.selectionStart(), link.selectionEnd());
+        selected.setCursorPosition(link.position());
+        QAccessible::updateAccessibility(&selected);
     }
-    setAccessibleDescription(link);
+    return moved;
 }
 
 QVariant HelpBrowser::loadResource(int type, const QUrl &name)

@@ -19,7 +19,5 @@ protected:
     bool focusNextPrevChild(bool next) override;
 
 private:
-    void describeSelectedLink();
-
     const QHelpEngineCore &m_engine;
 };
