@@ -5,6 +5,7 @@
 # Qt Charts' CMake files ask for Qt OpenGL's, which its Debian package does not pull in.
 # The package build needs rsvg-convert for the icons and dpkg-shlibdeps and file for the
 # package's dependencies; desktop-file-validate and appstreamcli check what it installs.
+# The accessibility check reads the program over the AT-SPI bus in a D-Bus session of its own.
 set -euo pipefail
 packages=(
     build-essential cmake ninja-build
@@ -12,6 +13,7 @@ packages=(
     qt6-svg-dev qt6-charts-dev libqt6opengl6-dev libgl-dev qt6-qpa-plugins
     fonts-liberation fonts-dejavu-core
     xvfb xauth poppler-utils python3 locales
+    at-spi2-core python3-pyatspi dbus-x11
     librsvg2-bin dpkg-dev file desktop-file-utils appstream
     libbenchmark-dev
     clang libclang-rt-14-dev llvm clang-format git

@@ -27,7 +27,7 @@ cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DROSTREL_SA
     -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="$instrumented_flags"
 cmake --build build-asan
 QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=strict_string_checks=1:detect_stack_use_after_return=1 \
-    UBSAN_OPTIONS=print_stacktrace=1 ctest --test-dir build-asan --output-on-failure -j"$jobs"
+    UBSAN_OPTIONS=print_stacktrace=1 ctest --test-dir build-asan --output-on-failure --label-exclude atspi -j"$jobs"
 
 if ! command -v clang++ >/dev/null; then
     echo "clang++ is not installed: the fuzzers are not run."
