@@ -29,7 +29,8 @@ QHash<std::pair<QString, QString>, QString> valuesOf(const ClinicAssumptions &as
     return values;
 }
 
-// A reader speaks a name's words, not its underscores or brackets.
+// A reader speaks a key's or a section's words, not its underscores (nor the brackets the form
+// puts around a section).
 QString spokenWords(QString name)
 {
     return name.replace(QLatin1Char('_'), QLatin1Char(' '));
