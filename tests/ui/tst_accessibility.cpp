@@ -385,6 +385,7 @@ void TestAccessibility::turnedPageTakesTheFocus()
         // Entering the page, a reader names it as its tab does.
         QVERIFY2(namesAround(focus).contains(tabs->caption(to)), qPrintable(namesAround(focus).join(QLatin1Char('|'))));
     }
+}
 
 void TestAccessibility::onlyTheTabsWithTheKeyboardClaimFocus()
 {
