@@ -1,5 +1,7 @@
 #include "ScenarioRecord.h"
 
+#include <vector>
+
 namespace {
 
 constexpr int PeopleTreatedField = 18;
@@ -14,9 +16,11 @@ constexpr int MinutesFields = 128;
 
 } // namespace
 
-ScenarioRecord ScenarioRecord::fromFields(const QByteArrayList &fields)
+ScenarioRecord ScenarioRecord::fromFields(std::span<const QByteArrayView> fields)
 {
-    const auto value = [&fields](int field) { return ResultValue::fromField(fields.value(field)); };
+    const auto value = [fields](std::size_t field) {
+        return ResultValue::fromField(field < fields.size() ? fields[field] : QByteArrayView());
+    };
     ScenarioRecord record;
     record.peopleTreated = value(PeopleTreatedField);
     record.staffUsed = value(StaffUsedField);
@@ -30,4 +34,10 @@ ScenarioRecord ScenarioRecord::fromFields(const QByteArrayList &fields)
         results.minutes = value(MinutesFields + resultsIndexOf(station));
     }
     return record;
+}
+
+ScenarioRecord ScenarioRecord::fromFields(const QByteArrayList &fields)
+{
+    const std::vector<QByteArrayView> views(fields.cbegin(), fields.cend());
+    return fromFields(views);
 }

@@ -4,6 +4,9 @@
 #include "vocabulary/ClinicVocabulary.h"
 
 #include <QByteArrayList>
+#include <QByteArrayView>
+
+#include <span>
 
 // What one kind of staff does at one station in the scenario.
 struct StaffResults
@@ -36,6 +39,7 @@ struct ScenarioRecord
     ByStation<StationResults> stations;
 
     // From the fields of a data row; a field the list lacks counts as empty.
+    static ScenarioRecord fromFields(std::span<const QByteArrayView> fields);
     static ScenarioRecord fromFields(const QByteArrayList &fields);
 
     bool operator==(const ScenarioRecord &) const = default;

@@ -1,6 +1,7 @@
 #include "DataRow.h"
 
 #include <bit>
+#include <span>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -27,26 +28,26 @@ unsigned commaBits(const char *p)
 #endif
 }
 
-// Cuts the text before each of the first InputFieldCount commas into inputs. Returns where
-// the rest of the line starts, or nullptr when the line has fewer commas.
-const char *cutInputFields(const char *begin, const char *end, ScenarioKey::FieldTexts &inputs)
+// Cuts the text before each of the first out.size() commas into out. Returns how many fields
+// it cut; rest is then where the text after the last comma cut starts.
+std::size_t cutAtCommas(const char *begin, const char *end, std::span<QByteArrayView> out, const char *&rest)
 {
-    int field = 0;
-    const char *fieldStart = begin;
+    std::size_t field = 0;
+    rest = begin;
     const auto cut = [&](const char *comma) {
-        inputs[field++] = QByteArrayView(fieldStart, comma - fieldStart);
-        fieldStart = comma + 1;
+        out[field++] = QByteArrayView(rest, comma - rest);
+        rest = comma + 1;
     };
     const char *p = begin;
-    for (; field < InputFieldCount && end - p >= Block; p += Block) {
-        for (unsigned bits = commaBits(p); bits && field < InputFieldCount; bits &= bits - 1)
+    for (; field < out.size() && end - p >= Block; p += Block) {
+        for (unsigned bits = commaBits(p); bits && field < out.size(); bits &= bits - 1)
             cut(p + std::countr_zero(bits));
     }
-    for (; field < InputFieldCount && p < end; ++p) {
+    for (; field < out.size() && p < end; ++p) {
         if (*p == ',')
             cut(p);
     }
-    return field == InputFieldCount ? fieldStart : nullptr;
+    return field;
 }
 
 qsizetype countCommas(const char *p, const char *end)
@@ -75,24 +76,20 @@ qsizetype countCommas(const char *p, const char *end)
 bool inputFields(QByteArrayView line, ScenarioKey::FieldTexts &inputs)
 {
     const char *const end = line.data() + line.size();
-    const char *const rest = cutInputFields(line.data(), end, inputs);
-    return rest && inputs[0].size() == 1 && countCommas(rest, end) == FieldCount - 1 - InputFieldCount;
+    const char *rest = nullptr;
+    return cutAtCommas(line.data(), end, inputs, rest) == InputFieldCount && inputs[0].size() == 1
+        && countCommas(rest, end) == FieldCount - 1 - InputFieldCount;
 }
 
-QByteArrayList fields(QByteArrayView line)
+Fields fields(QByteArrayView line)
 {
-    QByteArrayList result;
-    result.reserve(FieldCount);
-    qsizetype start = 0;
-    for (;;) {
-        const qsizetype comma = line.indexOf(',', start);
-        if (comma < 0) {
-            result.append(line.sliced(start).toByteArray());
-            return result;
-        }
-        result.append(line.sliced(start, comma - start).toByteArray());
-        start = comma + 1;
-    }
+    Fields result;
+    const char *const end = line.data() + line.size();
+    const char *rest = nullptr;
+    // In a line of more fields, the last one kept ends at the comma after it.
+    if (const std::size_t cut = cutAtCommas(line.data(), end, result, rest); cut < result.size())
+        result[cut] = QByteArrayView(rest, end - rest);
+    return result;
 }
 
 } // namespace DataRow

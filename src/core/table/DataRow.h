@@ -2,8 +2,9 @@
 
 #include "scenario/ScenarioKey.h"
 
-#include <QByteArrayList>
 #include <QByteArrayView>
+
+#include <array>
 
 // One line of the data file: 137 comma-separated fields, no quoting, field 0 one character.
 namespace DataRow {
@@ -17,7 +18,9 @@ inline constexpr int InputFieldCount = ScenarioKey::Length;
 // every line, where returning them by value costs more than finding them.)
 bool inputFields(QByteArrayView line, ScenarioKey::FieldTexts &inputs);
 
-// Every field of a line, cut at each comma.
-QByteArrayList fields(QByteArrayView line);
+// The first FieldCount fields of a line, cut at each comma; those the line lacks are empty.
+// They lie in the line's own bytes: no field is copied.
+using Fields = std::array<QByteArrayView, FieldCount>;
+Fields fields(QByteArrayView line);
 
 } // namespace DataRow
