@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <bit>
+#include <charconv>
 #include <clocale>
 #include <cmath>
 #include <cstdlib>
@@ -21,6 +23,8 @@ private Q_SLOTS:
     void leading_data();
     void leading();
     void leadingIgnoresTheLocalesDecimalComma();
+    void leadingIsCorrectlyRounded_data();
+    void leadingIsCorrectlyRounded();
     void roundHalfEven_data();
     void roundHalfEven();
     void plainText_data();
@@ -96,6 +100,33 @@ void TestNumbers::leadingIgnoresTheLocalesDecimalComma()
     QCOMPARE(Numbers::leading(QByteArrayView("2,5")), 2.0);
     // 2.6 + 32 rounds to 35, where 2 would give 34.
     QCOMPARE(ScenarioKey::fieldCharacters(9, "2.6"), QByteArray("#"));
+}
+
+// Short decimals take a quicker path than long ones; both must give the very double that
+// from_chars gives, to the last bit and the sign of a zero (QCOMPARE on doubles is fuzzy).
+void TestNumbers::leadingIsCorrectlyRounded_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::newRow("one decimal") << QByteArray("1296.6");
+    QTest::newRow("a tenth") << QByteArray("0.1");
+    QTest::newRow("negative zero") << QByteArray("-0.0");
+    QTest::newRow("negative decimal") << QByteArray("-37.25");
+    QTest::newRow("point last") << QByteArray("5.");
+    QTest::newRow("15 digits") << QByteArray("9999999999.99999");
+    QTest::newRow("15 digits, all decimals") << QByteArray("0.123456789012345");
+    QTest::newRow("16 digits") << QByteArray("1234567890.123457");
+    QTest::newRow("beyond 2^53") << QByteArray("9007199254740993");
+    QTest::newRow("many leading zeros") << QByteArray("0.0000000000000000000012");
+    QTest::newRow("20 decimals") << QByteArray("0.30000000000000004441");
+}
+
+void TestNumbers::leadingIsCorrectlyRounded()
+{
+    QFETCH(QByteArray, text);
+    double expected = 0;
+    QVERIFY(std::from_chars(text.constData(), text.constData() + text.size(), expected).ec == std::errc());
+    const double parsed = Numbers::leading(QByteArrayView(text));
+    QCOMPARE(std::bit_cast<quint64>(parsed), std::bit_cast<quint64>(expected));
 }
 
 void TestNumbers::roundHalfEven_data()

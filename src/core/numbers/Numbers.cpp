@@ -1,6 +1,9 @@
 #include "Numbers.h"
 
+#include <array>
 #include <charconv>
+#include <cstdint>
+#include <optional>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -138,10 +141,51 @@ private:
     bool m_negativeExponent = false;
 };
 
+// Up to 15 digits stay below 2^53; powers of ten up to 10^22 are exact doubles.
+constexpr int MaxPlainDigits = 15;
+constexpr std::array<double, MaxPlainDigits + 1> PowersOfTen = {
+    1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+
+// Every lookup reads a row of over a hundred plain decimals such as "1296.6". When the
+// digits form a whole number that a double holds exactly and the decimal places are few
+// enough for their power of ten to be exact too, one division gives the correctly rounded
+// value, the same that from_chars gives. Anything else (blanks, an exponent, more digits)
+// is left to NumberPrefix: none when the text needs it.
+
+std::optional<double> plainDecimal(QByteArrayView text)
+{
+    qsizetype pos = 0;
+    const bool negative = !text.isEmpty() && text[0] == '-';
+    pos += negative || (!text.isEmpty() && text[0] == '+') ? 1 : 0;
+    std::int64_t digits = 0;
+    int count = 0;
+    int decimals = 0;
+    bool point = false;
+    for (; pos < text.size(); ++pos) {
+        const char c = text[pos];
+        if (isDigit(c)) {
+            if (++count > MaxPlainDigits)
+                return std::nullopt;
+            digits = digits * 10 + (c - '0');
+            decimals += point ? 1 : 0;
+        } else if (c == '.' && !point) {
+            point = true;
+        } else {
+            break;
+        }
+    }
+    if (count == 0 || (pos < text.size() && (isBlank(text[pos]) || text[pos] == 'e' || text[pos] == 'E')))
+        return std::nullopt;
+    const double magnitude = double(digits) / PowersOfTen[decimals];
+    return negative ? -magnitude : magnitude;
+}
+
 } // namespace
 
 double leading(QByteArrayView text)
 {
+    if (const std::optional<double> plain = plainDecimal(text))
+        return *plain;
     return NumberPrefix(text).value();
 }
 
