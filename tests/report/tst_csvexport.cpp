@@ -91,10 +91,11 @@ void TestCsvExport::exportReadsBackAsTheShownResults()
     QCOMPARE(blocks.size(), ResultTables::Count + 1);
     QCOMPARE(blocks.last().header,
              (QStringList{"Staff type", "Staff of that type per shift", "People per 24 hours", "This scenario"}));
-    QCOMPARE(blocks.last().rows, (QList<QStringList>{{"Physicians", "3", "4321", "Yes"},
-                                                     {"Physicians", "4", "987", ""},
-                                                     {"Nurses", "10", "4321", "Yes"},
-                                                     {"Other staff", "5", "4321", "Yes"}}));
+    QCOMPARE(blocks.last().rows,
+             (QList<QStringList>{{"Physicians", "3", "4321", "Yes"},
+                                 {"Physicians", "4", "987", ""},
+                                 {"Nurses", "10", "4321", "Yes"},
+                                 {"Other staff", "5", "4321", "Yes"}}));
     // Said where it went, as Save does.
     QCOMPARE(m_fixture->find<QLabel>(QStringLiteral("sbStatusBar_1"))->text(),
              QStringLiteral("Exported to %1").arg(QDir::toNativeSeparators(csv)));

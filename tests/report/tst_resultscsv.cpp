@@ -130,9 +130,10 @@ void TestResultsCsv::sensitivityComesLastLeavingTheRestAsItWas()
     const std::optional<QList<Block>> blocks = CsvReading::blocks(with);
     QVERIFY(blocks);
     QCOMPARE(blocks->size(), 1 + ResultTables::Count + 1);
-    QCOMPARE(blocks->last(), (Block{QStringLiteral("People, as staff vary"),
-                                    {"Staff type", "People per 24 hours"},
-                                    {{"Nurses", "3000"}, {"Nurses", "Not in data file"}}}));
+    QCOMPARE(blocks->last(),
+             (Block{QStringLiteral("People, as staff vary"),
+                    {"Staff type", "People per 24 hours"},
+                    {{"Nurses", "3000"}, {"Nurses", "Not in data file"}}}));
 }
 
 void TestResultsCsv::fieldsAreQuotedOnlyWhenTheyMustBe_data()

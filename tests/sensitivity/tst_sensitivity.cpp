@@ -178,7 +178,6 @@ void TestSensitivity::utilisationIsRedWhereTheGridIs()
     }
 }
 
-
 void TestSensitivity::tableListsEveryPointOfTheChart()
 {
     // A fraction the model left, rounded as the results page rounds it, and a count with no row.
@@ -195,13 +194,14 @@ void TestSensitivity::tableListsEveryPointOfTheChart()
             cells << cell.text;
         rows << cells.join(QLatin1Char('|'));
     }
-    QCOMPARE(rows, (QStringList{
-                       "Physicians|2|2250|",
-                       "Physicians|3|3000|Yes",
-                       "Physicians|4|Not in data file|",
-                       "Nurses|10|3000|Yes",
-                       "Other staff|5|3002|",
-                   }));
+    QCOMPARE(rows,
+             (QStringList{
+                 "Physicians|2|2250|",
+                 "Physicians|3|3000|Yes",
+                 "Physicians|4|Not in data file|",
+                 "Nurses|10|3000|Yes",
+                 "Other staff|5|3002|",
+             }));
 }
 
 QTEST_GUILESS_MAIN(TestSensitivity)

@@ -538,17 +538,18 @@ void TestSensitivityTab::figuresAreReadAsATableInPlaceOfTheChart()
         rows << cells.join(QLatin1Char('|'));
     }
     // The chart's lines point for point, its gaps said in words and the scenario's marks.
-    QCOMPARE(rows, (QStringList{
-                       "Physicians|1|Not in data file|",
-                       "Physicians|2|2000|",
-                       "Physicians|3|3000|Yes",
-                       "Physicians|4|Not in data file|",
-                       "Physicians|5|5000|",
-                       "Nurses|10|3000|Yes",
-                       "Nurses|12|3600|",
-                       "Other staff|5|3000|Yes",
-                       "Other staff|6|3100|",
-                   }));
+    QCOMPARE(rows,
+             (QStringList{
+                 "Physicians|1|Not in data file|",
+                 "Physicians|2|2000|",
+                 "Physicians|3|3000|Yes",
+                 "Physicians|4|Not in data file|",
+                 "Physicians|5|5000|",
+                 "Nurses|10|3000|Yes",
+                 "Nurses|12|3600|",
+                 "Other staff|5|3000|Yes",
+                 "Other staff|6|3100|",
+             }));
 
     asTable->click();
     QVERIFY(chartView->isVisible());

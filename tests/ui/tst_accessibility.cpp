@@ -356,8 +356,8 @@ void TestAccessibility::turnedPageTakesTheFocus_data()
     QTest::newRow("Ctrl+PgDn in a page") << 1 << false << ctrlPgDn << 2
                                          << QStringLiteral("Percentage of families sent to medical screener:, 20%");
     QTest::newRow("Ctrl+PgUp in a page") << 2 << false << ctrlPgUp << 1 << QStringLiteral("Orientation, Yes");
-    QTest::newRow("round from the results") << 4 << false << ctrlPgDn << 0
-                                            << QStringLiteral("Number of Physicians per shift, 3");
+    QTest::newRow("round from the results")
+        << 4 << false << ctrlPgDn << 0 << QStringLiteral("Number of Physicians per shift, 3");
     // The tab says the page itself; the focus stays on it.
     QTest::newRow("on the tab strip") << 0 << true << ctrlTab << 1 << QStringLiteral("Enter Activities");
 }
@@ -430,7 +430,8 @@ void TestAccessibility::misspeltTextsAreReadSpeltRight()
     auto *toolBar = m_fixture->find<QToolBar>(QStringLiteral("tbToolBar"));
     QAction *save = m_fixture->find<QAction>(QStringLiteral("mnuFileSave"));
     QCOMPARE(save->toolTip(), QStringLiteral("Save scenarion"));
-    QCOMPARE(accessible(toolBar->widgetForAction(save))->text(QAccessible::Description), QStringLiteral("Save scenario"));
+    QCOMPARE(accessible(toolBar->widgetForAction(save))->text(QAccessible::Description),
+             QStringLiteral("Save scenario"));
 }
 
 // Explores the menu bar as a reader does, down from the window: every menu it finds, in order.

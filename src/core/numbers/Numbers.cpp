@@ -143,8 +143,8 @@ private:
 
 // Up to 15 digits stay below 2^53; powers of ten up to 10^22 are exact doubles.
 constexpr int MaxPlainDigits = 15;
-constexpr std::array<double, MaxPlainDigits + 1> PowersOfTen = {
-    1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+constexpr std::array<double, MaxPlainDigits + 1> PowersOfTen = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                                1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
 
 // Every lookup reads a row of over a hundred plain decimals such as "1296.6". When the
 // digits form a whole number that a double holds exactly and the decimal places are few

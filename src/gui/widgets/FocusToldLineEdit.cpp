@@ -18,7 +18,8 @@ void FocusToldLineEdit::focusInEvent(QFocusEvent *event)
     QFocusEvent withoutSelecting(QEvent::FocusIn, Qt::OtherFocusReason);
     QLineEdit::focusInEvent(&withoutSelecting);
     QMetaObject::invokeMethod(
-        this, [this] {
+        this,
+        [this] {
             if (hasFocus() && !hasSelectedText())
                 selectAll();
         },
